@@ -1,0 +1,108 @@
+#include "dialogi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "drukarka.h"
+
+namespace {
+Dialogi* g_zastepstwo = nullptr;
+
+QWidget* Rodzic() { return QApplication::activeWindow(); }
+
+QMessageBox::StandardButton Pokaz(const QString& tytul, const QString& tekst, QMessageBox::StandardButtons przyciski,
+                                  QMessageBox::StandardButton domyslny) {
+  QMessageBox box(QMessageBox::NoIcon, tytul, tekst, przyciski, Rodzic());
+  box.setTextFormat(Qt::PlainText);  // texts may come from files or downloads
+  box.setDefaultButton(domyslny);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// The file dialogs must not move the process's current directory.
+struct ZachowajKatalog {
+  QString katalog = QDir::currentPath();
+  ~ZachowajKatalog() { QDir::setCurrent(katalog); }
+};
+
+void Przygotuj(QFileDialog& d, const OpcjePliku& o) {
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setNameFilter(FiltrQt(o.filtr));
+  QString rozszerzenie = o.domyslneRozszerzenie;
+  rozszerzenie.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
+  d.setDefaultSuffix(rozszerzenie);
+  if (!o.katalogPoczatkowy.isEmpty()) d.setDirectory(QDir(o.katalogPoczatkowy).absolutePath());
+  if (!o.nazwaPliku.isEmpty()) d.selectFile(o.nazwaPliku);
+}
+}  // namespace
+
+Dialogi& dialogi() {
+  static DialogiQt prawdziwe;
+  return g_zastepstwo ? *g_zastepstwo : prawdziwe;
+}
+
+void UstawDialogi(Dialogi* zastepstwo) { g_zastepstwo = zastepstwo; }
+
+QString FiltrQt(const QString& filtr) {
+  const QStringList czesci = filtr.split(QLatin1Char('|'));
+  QStringList wynik;
+  for (int i = 0; i + 1 < czesci.size(); i += 2) {
+    QString wzorce = czesci[i + 1];
+    wzorce.replace(QLatin1Char(';'), QLatin1Char(' '));
+    wynik << QStringLiteral("%1 (%2)").arg(czesci[i], wzorce);
+  }
+  return wynik.join(QStringLiteral(";;"));
+}
+
+bool DialogiQt::pytanie(const QString& tekst) {
+  return Pokaz(QStringLiteral("Pytanie"), tekst, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void DialogiQt::informacja(const QString& tekst) {
+  Pokaz(QStringLiteral("Informacja"), tekst, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void DialogiQt::blad(const QString& tekst) {
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), tekst, QMessageBox::Ok, Rodzic());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
+  ZachowajKatalog zachowaj;
+  QFileDialog d(Rodzic());
+  Przygotuj(d, opcje);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is accepted
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(d.selectedFiles().first());
+}
+
+std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
+  ZachowajKatalog zachowaj;
+  QFileDialog d(Rodzic());
+  Przygotuj(d, opcje);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setOption(QFileDialog::DontConfirmOverwrite, !opcje.pytajPrzedZastapieniem);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(d.selectedFiles().first());
+}
+
+bool DialogiQt::drukowanie(Drukarka& drukarka) { return drukarka.OknoDrukowania(Rodzic()); }
+
+std::optional<QFont> DialogiQt::czcionka(const QFont& poczatkowa) {
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, poczatkowa, Rodzic());
+  if (!ok) return std::nullopt;
+  return f;
+}
+
+std::optional<QString> DialogiQt::zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) {
+  bool ok = false;
+  const QString t = QInputDialog::getText(Rodzic(), tytul, etykieta, QLineEdit::Normal, wartosc, &ok);
+  if (!ok) return std::nullopt;
+  return t;
+}

@@ -1,0 +1,121 @@
+#include "kontrolki.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+SpeedButton::SpeedButton(QWidget* rodzic, const QString& nazwa, const QString& tytul, int left, int top, int width,
+                         int height)
+    : QToolButton(rodzic) {
+  setObjectName(nazwa);
+  setText(tytul);
+  setGeometry(left, top, width, height);
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void SpeedButton::setHint(const QString& hint) {
+  hint_ = hint;
+  QString widoczny = hint;
+  widoczny.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  setToolTip(widoczny);
+}
+
+ComboBox::ComboBox(QWidget* rodzic, const QString& nazwa) : QComboBox(rodzic) {
+  setObjectName(nazwa);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+}
+
+int ComboBox::ItemIndex() const {
+  const int i = currentIndex();
+  if (i < 0 || itemText(i) != currentText()) return -1;
+  return i;
+}
+
+void ComboBox::UstawIndeks(int indeks) {
+  setCurrentIndex(indeks);
+  if (indeks >= 0) setEditText(itemText(indeks));
+}
+
+void ComboBox::UstawTekst(const QString& tekst) {
+  setCurrentIndex(-1);
+  setEditText(tekst);
+}
+
+DatePicker::DatePicker(QWidget* rodzic, const QString& nazwa, QTime czasDnia) : QDateEdit(rodzic), czas_(czasDnia) {
+  setObjectName(nazwa);
+  setCalendarPopup(true);
+  setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+  setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+}
+
+namespace {
+// Writes every keystroke of the in-place editor straight into the cell.
+class DelegatNaBiezaco : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
+    auto* edycja = new QLineEdit(rodzic);
+    edycja->setFrame(false);
+    QPersistentModelIndex trwaly(indeks);
+    auto* model = const_cast<QAbstractItemModel*>(indeks.model());
+    QObject::connect(edycja, &QLineEdit::textEdited, edycja, [model, trwaly](const QString& t) {
+      if (trwaly.isValid()) model->setData(trwaly, t, Qt::EditRole);
+    });
+    return edycja;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& indeks) const override {
+    auto* e = static_cast<QLineEdit*>(editor);
+    const QString t = indeks.data(Qt::EditRole).toString();
+    if (e->text() != t) e->setText(t);
+  }
+};
+}  // namespace
+
+StringGrid::StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze) : QTableWidget(wiersze, kolumny, rodzic) {
+  setObjectName(nazwa);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setItemDelegate(new DelegatNaBiezaco(this));
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  setTabKeyNavigation(true);
+  const QColor tlo = palette().color(QPalette::Button);
+  for (int r = 0; r < wiersze; ++r) {
+    for (int c = 0; c < kolumny; ++c) {
+      auto* item = new QTableWidgetItem();
+      if (r == 0 || c == 0) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(tlo);
+      }
+      setItem(r, c, item);
+    }
+  }
+}
+
+QString StringGrid::Cells(int kolumna, int wiersz) const {
+  const QTableWidgetItem* i = item(wiersz, kolumna);
+  return i ? i->text() : QString();
+}
+
+void StringGrid::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
+  QTableWidgetItem* i = item(wiersz, kolumna);
+  if (i && i->text() != tekst) i->setText(tekst);
+}
+
+int StringGrid::Col() const { return currentColumn() < 1 ? 1 : currentColumn(); }
+int StringGrid::Row() const { return currentRow() < 1 ? 1 : currentRow(); }
+
+void StringGrid::UstawBiezaca(int kolumna, int wiersz) { setCurrentCell(wiersz, kolumna); }
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  QTableWidget::mouseDoubleClickEvent(e);
+  emit DblClick();
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (index.row() == 0 || index.column() == 0) return false;
+  return QTableWidget::edit(index, trigger, event);
+}

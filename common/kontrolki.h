@@ -1,0 +1,63 @@
+#pragma once
+// Small controls that behave as the original windows' controls did.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+// A flat button with a caption or a picture; its hint is the tooltip.
+class SpeedButton : public QToolButton {
+  Q_OBJECT
+ public:
+  SpeedButton(QWidget* rodzic, const QString& nazwa, const QString& tytul, int left, int top, int width = 116,
+              int height = 22);
+  void setHint(const QString& hint);
+  QString hint() const { return hint_; }
+
+ private:
+  QString hint_;
+};
+
+// An editable drop-down list whose item index is -1 whenever its text is
+// not the text of the chosen item (typed or set text).
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboBox(QWidget* rodzic, const QString& nazwa);
+  int ItemIndex() const;
+  // Chooses item `indeks` (0..count-1) and shows its text, or -1: no item.
+  void UstawIndeks(int indeks);
+  QString Text() const { return currentText(); }
+  void UstawTekst(const QString& tekst);  // chooses no item
+};
+
+// A date picker: it edits the date only and keeps a fixed time of day.
+class DatePicker : public QDateEdit {
+  Q_OBJECT
+ public:
+  DatePicker(QWidget* rodzic, const QString& nazwa, QTime czasDnia);
+  QTime CzasDnia() const { return czas_; }
+
+ private:
+  QTime czas_;
+};
+
+// A string grid: Cells(col, row) with row 0 and column 0 fixed. The text of
+// a cell follows its in-place editor while the user types.
+class StringGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze);
+  QString Cells(int kolumna, int wiersz) const;
+  void UstawKomorke(int kolumna, int wiersz, const QString& tekst);
+  int Col() const;
+  int Row() const;
+  void UstawBiezaca(int kolumna, int wiersz);
+
+ signals:
+  void DblClick();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+};

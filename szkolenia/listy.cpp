@@ -1,0 +1,385 @@
+#include "listy.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMouseEvent>
+
+#include "bledy.h"
+#include "cp1250.h"
+#include "daty.h"
+#include "pliki.h"
+#include "platforma.h"
+
+namespace {
+// Times of day the three course pickers carry into the course files.
+const QTime kCzasOd(10, 29, 59, 608);
+const QTime kCzasDo(9, 8, 22, 304);
+const QTime kCzasWaznosci(10, 33, 51, 946);
+
+const QStringList kTypy = {QString(), QStringLiteral("BHP admin"), QStringLiteral("BHP kier"),
+                           QStringLiteral("BHP rob"), QStringLiteral("PPOMOC"), QStringLiteral("PPOŻ")};
+const QStringList kStatusy = {QString(), QStringLiteral("Archiwum"), QStringLiteral("Bieżące"),
+                              QStringLiteral("Zrealizowane")};
+const QStringList kNaglowki = {QStringLiteral("Lp"),       QStringLiteral("Imię"),
+                               QStringLiteral("Nazwisko"), QStringLiteral("Data ur."),
+                               QStringLiteral("Miejscowość ur."), QStringLiteral("Typ szkolenia"),
+                               QStringLiteral("Od dnia"),  QStringLiteral("Do dnia"),
+                               QStringLiteral("Nr zaświadczenia")};
+constexpr int kSzerokosciKolumn[9] = {38, 110, 172, 95, 113, 101, 95, 88, 117};
+
+QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top) {
+  auto* l = new QLabel(tekst, rodzic);
+  l->move(left, top);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width) {
+  auto* e = new QLineEdit(rodzic);
+  e->setObjectName(nazwa);
+  e->setGeometry(left, top, width, 21);
+  return e;
+}
+
+// The date of a picker as stored: the chosen date at the picker's time of day.
+double WartoscDaty(const DatePicker* p) { return daty::DoOle(p->date(), p->CzasDnia()); }
+
+// Sets a combo from a stored index and text: the item when the index names one.
+void UstawZIndeksu(ComboBox* c, int indeks, const QString& tekst) {
+  if (indeks < c->count()) c->UstawIndeks(indeks);
+  else c->UstawTekst(tekst);
+}
+
+int IndeksDoZapisu(const ComboBox* c) {
+  const int i = c->ItemIndex();
+  return i < 0 ? 255 : i;
+}
+}  // namespace
+
+void KlikanyLabel::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton) emit Click();
+}
+
+void KlikanyLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+  QLabel::mouseDoubleClickEvent(e);
+  emit DblClick();
+}
+
+void Wykonaj(Tbaza_f& okno, void (Tbaza_f::*obsluga)()) {
+  WykonajZObsluga([&] { (okno.*obsluga)(); });
+}
+
+Tbaza_f::Tbaza_f(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint) {
+  setObjectName(QStringLiteral("baza_f"));
+  setWindowTitle(QStringLiteral("Szkolenia"));
+  setFixedSize(864, 637);
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(11);
+  setFont(f);
+  ZbudujPanel1();
+  ZbudujKolumne();
+  ZbudujPanele();
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { WykonajZObsluga([this] { Timer1Timer(); }); });
+  FormCreate();
+  Timer1->start();
+}
+
+void Tbaza_f::Polacz(SpeedButton* przycisk, void (Tbaza_f::*obsluga)()) {
+  connect(przycisk, &QToolButton::clicked, this, [this, obsluga] { Wykonaj(*this, obsluga); });
+}
+
+QString Tbaza_f::Sciezka(const QString& ogon) const { return pliki::Sciezka(KatalogDanych, ogon); }
+
+void Tbaza_f::closeEvent(QCloseEvent* e) {
+  // No close box: "Koniec" is the way out.
+  e->ignore();
+}
+
+void Tbaza_f::ZbudujKolumne() {
+  Image1 = new KlikanyLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(740, 9, 109, 105);
+  Image1->setFrameShape(QFrame::StyledPanel);
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setText(QStringLiteral("Szkolenia"));
+  connect(Image1, &KlikanyLabel::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::Image1DblClick); });
+
+  Label12 = new KlikanyLabel(QStringLiteral("O programie"), this);
+  Label12->setObjectName(QStringLiteral("Label12"));
+  Label12->move(740, 120);
+  Label12->setCursor(Qt::PointingHandCursor);
+  Label13 = new QLabel(QStringLiteral("2011 v 2.05"), this);
+  Label13->setObjectName(QStringLiteral("Label13"));
+  Label13->move(740, 140);
+
+  auto przycisk = [this](const char* nazwa, const char* tytul, int top) {
+    return new SpeedButton(this, QString::fromLatin1(nazwa), QString::fromUtf8(tytul), 740, top);
+  };
+  SpeedButton15 = przycisk("SpeedButton15", "Pomoc", 169);
+  SpeedButton9 = przycisk("SpeedButton9", "Panel kontrolny", 197);
+  SpeedButton50 = przycisk("SpeedButton50", "Archiwizacja", 225);
+  SpeedButton17 = przycisk("SpeedButton17", "Baza firm", 271);
+  SpeedButton47 = przycisk("SpeedButton47", "Baza uczestników", 293);
+  SpeedButton38 = przycisk("SpeedButton38", "Rozliczenie", 319);
+  SpeedButton7 = przycisk("SpeedButton7", "Terminarz", 347);
+  SpeedButton8 = przycisk("SpeedButton8", "Notatki", 375);
+  SpeedButton23 = przycisk("SpeedButton23", "Plany szkoleń", 402);
+  SpeedButton14 = przycisk("SpeedButton14", "Zaświadczenia", 430);
+  SpeedButton6 = przycisk("SpeedButton6", "Raporty", 458);
+  SpeedButton5 = przycisk("SpeedButton5", "Drukuj listę", 492);
+  SpeedButton4 = przycisk("SpeedButton4", "Czytaj listę", 522);
+  SpeedButton3 = przycisk("SpeedButton3", "Zapisz listę", 550);
+  SpeedButton2 = przycisk("SpeedButton2", "Nowa lista", 580);
+  SpeedButton1 = przycisk("SpeedButton1", "Koniec", 608);
+  SpeedButton14->setHint(QStringLiteral("Wydruk zaświadczenia"));
+  SpeedButton4->setHint(QStringLiteral("Wczytanie listy z biblioteki"));
+  SpeedButton3->setHint(QStringLiteral("Zapis listy do biblioteki"));
+  SpeedButton2->setHint(QStringLiteral("Nowe szkolenie"));
+
+  Polacz(SpeedButton2, &Tbaza_f::SpeedButton2Click);
+  Polacz(SpeedButton3, &Tbaza_f::SpeedButton3Click);
+  Polacz(SpeedButton4, &Tbaza_f::SpeedButton4Click);
+  Polacz(SpeedButton15, &Tbaza_f::SpeedButton15Click);
+}
+
+void Tbaza_f::ZbudujPanel1() {
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(10, 8, 717, 622);
+  Panel1->setFrameShape(QFrame::StyledPanel);
+
+  Etykieta(Panel1, QStringLiteral("Zakład pracy"), 12, 14);
+  zaklad1 = Pole(Panel1, QStringLiteral("zaklad1"), 92, 10, 360);
+  zaklad2 = Pole(Panel1, QStringLiteral("zaklad2"), 92, 36, 360);
+  zaklad3 = Pole(Panel1, QStringLiteral("zaklad3"), 92, 62, 360);
+  Etykieta(Panel1, QStringLiteral("Tel"), 12, 92);
+  zaklad_tel = Pole(Panel1, QStringLiteral("zaklad_tel"), 92, 88, 120);
+  Etykieta(Panel1, QStringLiteral("Fax"), 222, 92);
+  zaklad_fax = Pole(Panel1, QStringLiteral("zaklad_fax"), 252, 88, 120);
+  Etykieta(Panel1, QStringLiteral("E-mail"), 382, 92);
+  zaklad_mail = Pole(Panel1, QStringLiteral("zaklad_mail"), 424, 88, 160);
+
+  Etykieta(Panel1, QStringLiteral("Szkolenie odbyło się w dniach  od"), 12, 120);
+  data_szkolenia = new DatePicker(Panel1, QStringLiteral("data_szkolenia"), kCzasOd);
+  data_szkolenia->setGeometry(200, 116, 100, 21);
+  Etykieta(Panel1, QStringLiteral("do"), 308, 120);
+  data_szkolenia_do = new DatePicker(Panel1, QStringLiteral("data_szkolenia_do"), kCzasDo);
+  data_szkolenia_do->setGeometry(326, 116, 100, 21);
+  Etykieta(Panel1, QStringLiteral("Termin ważności szkolenia mija dnia :"), 12, 146);
+  data_waznosci = new DatePicker(Panel1, QStringLiteral("data_waznosci"), kCzasWaznosci);
+  data_waznosci->setGeometry(200, 142, 100, 21);
+  // The design's dates, shown until start-up sets today.
+  for (DatePicker* p : {data_szkolenia, data_szkolenia_do, data_waznosci}) p->setDate(QDate(2011, 1, 1));
+  connect(data_szkolenia, &QDateEdit::userDateChanged, this, [this] { data_szkoleniaChange(); });
+  connect(data_szkolenia_do, &QDateEdit::userDateChanged, this, [this] { data_szkolenia_doChange(); });
+
+  Etykieta(Panel1, QStringLiteral("Typ szkolenia-domyślny"), 12, 172);
+  typ_szkolenia = new ComboBox(Panel1, QStringLiteral("typ_szkolenia"));
+  typ_szkolenia->setGeometry(140, 168, 120, 21);
+  Etykieta(Panel1, QStringLiteral("Status szkolenia"), 280, 172);
+  status_szkolenia = new ComboBox(Panel1, QStringLiteral("status_szkolenia"));
+  status_szkolenia->setGeometry(370, 168, 120, 21);
+
+  Etykieta(Panel1, QStringLiteral("Ilość nazwisk na liście"), 500, 130);
+  Label10 = Etykieta(Panel1, QStringLiteral("0000"), 640, 130);
+  Label10->setObjectName(QStringLiteral("Label10"));
+  Etykieta(Panel1, QStringLiteral("Ilość list w bazie"), 500, 150);
+  Label77 = Etykieta(Panel1, QStringLiteral("000"), 640, 150);
+  Label77->setObjectName(QStringLiteral("Label77"));
+  Label10->setMinimumWidth(50);
+  Label77->setMinimumWidth(50);
+
+  auto maly = [this](const char* nazwa, int left, int top, const char* hint, const char* znak) {
+    auto* b = new SpeedButton(Panel1, QString::fromLatin1(nazwa), QString::fromUtf8(znak), left, top, 25, 22);
+    b->setHint(QString::fromUtf8(hint));
+    return b;
+  };
+  SpeedButton40 = maly("SpeedButton40", 458, 36, "Baza klientów", "…");
+  SpeedButton46 = maly("SpeedButton46", 523, 189, "Wstawianie personaliów do listy  szkolenia", "↓");
+  SpeedButton45 = maly("SpeedButton45", 554, 189, "Dodawanie uczestnika szkolenia do bazy", "+");
+  SpeedButton44 = maly("SpeedButton44", 581, 190, "Informacja o uczestniku szkolenia", "i");
+  SpeedButton43 = maly("SpeedButton43", 610, 190, "Sortowanie listy", "▲");
+  SpeedButton42 = maly("SpeedButton42", 639, 190, "Sortowanie listy", "▼");
+  SpeedButton39 = maly("SpeedButton39", 668, 190, "Kasowanie wiersza", "×");
+
+  ScrollBox1 = new QScrollArea(Panel1);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  ScrollBox1->setGeometry(12, 216, 687, 396);
+  lista = new StringGrid(nullptr, QStringLiteral("lista"), 9, 102);
+  for (int c = 0; c < 9; ++c) lista->setColumnWidth(c, kSzerokosciKolumn[c]);
+  for (int r = 0; r < 102; ++r) lista->setRowHeight(r, 17);
+  lista->setFixedSize(1029, 2017);
+  lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox1->setWidget(lista);
+  connect(lista, &StringGrid::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::listaDblClick); });
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Tbaza_f::FormCreate() {
+  WykonajZObsluga([this] {
+    KatalogDanych = QDir::toNativeSeparators(QDir::currentPath());
+    for (QFrame* p : {Panel2, Panel3, Panel4, Panel5, Panel6}) p->hide();
+    logo->setChecked(true);
+    ramka->setChecked(true);
+    // A start folder that cannot take the folder list must not leave the window half built.
+    WykonajZObsluga([this] { ZapiszListeFolderow(); });
+    if (!pliki::PlikIstnieje(Sciezka(QStringLiteral("\\osterk.exe"))) &&
+        !pliki::PlikIstnieje(Sciezka(QStringLiteral("\\osterk"))))
+      SpeedButton17->hide();
+    if (!pliki::PlikIstnieje(Sciezka(QStringLiteral("\\pallund.exe"))) &&
+        !pliki::PlikIstnieje(Sciezka(QStringLiteral("\\pallund"))))
+      SpeedButton38->hide();
+    for (int r = 0; r < 5; ++r) formy_szkolenia->UstawKomorke(0, r, kTypy[r + 1]);
+    typ_szkolenia->addItems(kTypy);
+    lista_typow->addItems(kTypy);
+    status_szkolenia->addItems(kStatusy);
+    const QDate dzis = zegar::Dzis();
+    for (DatePicker* p : {data_szkolenia, data_szkolenia_do, data_waznosci, na_dzien}) p->setDate(dzis);
+    DataOdTekst = daty::TekstDaty(data_szkolenia->date());
+    DataDoTekst = daty::TekstDaty(data_szkolenia_do->date());
+    CzyscDane();
+    for (int c = 0; c < 9; ++c) lista->UstawKomorke(c, 0, kNaglowki[c]);
+    for (int r = 1; r <= 100; ++r) lista->UstawKomorke(0, r, QString::number(r));
+    UtworzBrakujacePliki();
+    const QString folder = pliki::Sciezka(QDir::currentPath(), QStringLiteral("SZKOLENIA"));
+    Label77->setText(QString::number(pliki::Lista(folder, QStringLiteral("*.szk")).size()));
+  });
+}
+
+void Tbaza_f::ZapiszListeFolderow() {
+  static const char* const kMaski[] = {"\\Gormide\\*.*", "\\Biblioteki\\*.*", "\\Admini\\*.*", "\\Firmy\\*.*",
+                                       "\\Komentarze\\*.*", "\\Notatki\\*.*", "\\Koperty\\*.*", "\\Plany\\*.*",
+                                       "\\Raporty\\*.*", "\\Terminarz\\*.*", "\\Szkolenia\\*.*",
+                                       "\\Wzory dokumentow\\*.*"};
+  QByteArray rekord(52 * 201, '\0');
+  auto natywna = [this](const char* ogon) {
+    return KatalogDanych + QDir::toNativeSeparators(QString::fromLatin1(ogon).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  };
+  cp1250::zapiszString(rekord, 0, 200, natywna("\\"));
+  for (int i = 0; i < 12; ++i) cp1250::zapiszString(rekord, 201 * (i + 1), 200, natywna(kMaski[i]));
+  cp1250::zapiszString(rekord, 201 * 51, 200, KatalogDanych);
+  pliki::ZapiszRekord(pliki::Sciezka(QDir::currentPath(), QStringLiteral("vexomar_config.dat")), rekord);
+}
+
+void Tbaza_f::UtworzBrakujacePliki() {
+  auto utworz = [this](const char* ogon, const QByteArray& tresc) {
+    const QString s = Sciezka(QString::fromLatin1(ogon));
+    if (!pliki::PlikIstnieje(s)) pliki::ZapiszPlik(s, tresc);
+  };
+  utworz("\\Admini\\uczestnik.txt",
+         cp1250::koduj(QStringLiteral(" Baza uczestników szkoleń.\r\n _________________________\r\n")));
+  utworz("\\Admini\\numerator.dat", TNumerator().Bajty());
+  utworz("\\Admini\\panel.dat", TParametryPanelu().Bajty());
+  utworz("\\Admini\\formy.dat", TFormySzkolen().Bajty());
+  utworz("\\Admini\\logo.dat", TParametryLogo().Bajty());
+  utworz("\\Admini\\margines.dat", TMarginesy().Bajty());
+}
+
+// ---------------------------------------------------------------- course file
+
+void Tbaza_f::CzyscDane() {
+  for (QLineEdit* e : {zaklad1, zaklad2, zaklad3, zaklad_tel, zaklad_fax, zaklad_mail}) e->clear();
+  typ_szkolenia->UstawTekst(QString());
+  lista_typow->UstawTekst(QString());
+  status_szkolenia->UstawTekst(QString());
+  for (int r = 1; r <= 101; ++r)
+    for (int c = 1; c <= 8; ++c) lista->UstawKomorke(c, r, QString());
+  lista->UstawBiezaca(1, 1);
+}
+
+void Tbaza_f::data_szkoleniaChange() { DataOdTekst = daty::TekstDaty(data_szkolenia->date()); }
+
+void Tbaza_f::data_szkolenia_doChange() { DataDoTekst = daty::TekstDaty(data_szkolenia_do->date()); }
+
+void Tbaza_f::SpeedButton3Click() {
+  SaveDialog1.opcje.nazwaPliku = SaveDialog1.FileName;
+  const auto nazwa = dialogi().zapiszPlik(SaveDialog1.opcje);
+  if (!nazwa) return;
+  SaveDialog1.FileName = *nazwa;
+  using T = TDaneSzkolenia;
+  BiezacyKurs.Zeruj();
+  BiezacyKurs.UstawTekst(T::OfZaklad1, T::DlugoscZakladu, zaklad1->text());
+  BiezacyKurs.UstawTekst(T::OfZaklad2, T::DlugoscZakladu, zaklad2->text());
+  BiezacyKurs.UstawTekst(T::OfZaklad3, T::DlugoscZakladu, zaklad3->text());
+  BiezacyKurs.UstawTekst(T::OfTel, T::DlugoscKontaktu, zaklad_tel->text());
+  BiezacyKurs.UstawTekst(T::OfFax, T::DlugoscKontaktu, zaklad_fax->text());
+  BiezacyKurs.UstawTekst(T::OfMail, T::DlugoscKontaktu, zaklad_mail->text());
+  BiezacyKurs.UstawData(T::OfDataOd, WartoscDaty(data_szkolenia));
+  BiezacyKurs.UstawData(T::OfDataDo, WartoscDaty(data_szkolenia_do));
+  BiezacyKurs.UstawData(T::OfDataWaznosci, WartoscDaty(data_waznosci));
+  BiezacyKurs.UstawTekst(T::OfStatusTekst, T::DlugoscTypu, status_szkolenia->Text());
+  BiezacyKurs.UstawTekst(T::OfTypTekst, T::DlugoscTypu, typ_szkolenia->Text());
+  BiezacyKurs.UstawBajt(T::OfStatusIndeks, IndeksDoZapisu(status_szkolenia));
+  BiezacyKurs.UstawBajt(T::OfTypIndeks, IndeksDoZapisu(typ_szkolenia));
+  for (int r = 1; r <= T::Wiersze; ++r)
+    for (int c = 1; c <= T::Kolumny; ++c) BiezacyKurs.UstawKomorke(c, r, lista->Cells(c, r));
+  BiezacyKurs.Zapisz(SaveDialog1.FileName);
+  QDir::setCurrent(KatalogDanych);
+  setWindowTitle(SaveDialog1.FileName);
+}
+
+void Tbaza_f::SpeedButton4Click() {
+  OpenDialog1.opcje.katalogPoczatkowy = Sciezka(QStringLiteral("\\Szkolenia\\"));
+  OpenDialog1.opcje.nazwaPliku = OpenDialog1.FileName;
+  const auto nazwa = dialogi().otworzPlik(OpenDialog1.opcje);
+  if (!nazwa) return;
+  OpenDialog1.FileName = *nazwa;
+  // Read into a record of its own first: a failed read leaves the window,
+  // the current course and its file name as they were.
+  const TDaneSzkolenia kurs = TDaneSzkolenia::Czytaj(*nazwa);
+  CzyscDane();
+  BiezacyKurs = kurs;
+  using T = TDaneSzkolenia;
+  zaklad1->setText(kurs.Tekst(T::OfZaklad1, T::DlugoscZakladu));
+  zaklad2->setText(kurs.Tekst(T::OfZaklad2, T::DlugoscZakladu));
+  zaklad3->setText(kurs.Tekst(T::OfZaklad3, T::DlugoscZakladu));
+  zaklad_tel->setText(kurs.Tekst(T::OfTel, T::DlugoscKontaktu));
+  zaklad_fax->setText(kurs.Tekst(T::OfFax, T::DlugoscKontaktu));
+  zaklad_mail->setText(kurs.Tekst(T::OfMail, T::DlugoscKontaktu));
+  data_szkolenia->setDate(daty::ZOle(kurs.Data(T::OfDataOd)));
+  data_szkolenia_do->setDate(daty::ZOle(kurs.Data(T::OfDataDo)));
+  data_waznosci->setDate(daty::ZOle(kurs.Data(T::OfDataWaznosci)));
+  UstawZIndeksu(status_szkolenia, kurs.StatusIndeks(), kurs.Tekst(T::OfStatusTekst, T::DlugoscTypu));
+  UstawZIndeksu(typ_szkolenia, kurs.TypIndeks(), kurs.Tekst(T::OfTypTekst, T::DlugoscTypu));
+  for (int r = 1; r <= T::Wiersze; ++r)
+    for (int c = 1; c <= T::Kolumny; ++c) lista->UstawKomorke(c, r, kurs.Komorka(c, r));
+  DataOdTekst = daty::TekstDaty(data_szkolenia->date());
+  DataDoTekst = daty::TekstDaty(data_szkolenia_do->date());
+  QDir::setCurrent(KatalogDanych);
+  setWindowTitle(*nazwa);
+  SaveDialog1.FileName = *nazwa;
+}
+
+void Tbaza_f::SpeedButton2Click() {
+  if (!dialogi().pytanie(QStringLiteral("Wyczyścić zawartość wszystkich pól ?"))) return;
+  CzyscDane();
+  const QDate dzis = zegar::Dzis();
+  for (DatePicker* p : {data_szkolenia, data_szkolenia_do, data_waznosci}) p->setDate(dzis);
+  DataOdTekst = daty::TekstDaty(data_szkolenia->date());
+  DataDoTekst = daty::TekstDaty(data_szkolenia_do->date());
+  setWindowTitle(QStringLiteral("Szkolenia - bez nazwy"));
+  status_szkolenia->UstawTekst(QStringLiteral("Bieżące"));
+  SaveDialog1.FileName.clear();
+}
+
+void Tbaza_f::Image1DblClick() {
+  if (BiezacyKurs.StatusIndeks() != 1) return;
+  if (!dialogi().pytanie(QStringLiteral("Odblokować szkolenie ?"))) return;
+  Panel1->setEnabled(true);
+  BiezacyKurs.UstawBajt(TDaneSzkolenia::OfStatusIndeks, 0);
+  BiezacyKurs.UstawTekst(TDaneSzkolenia::OfStatusTekst, TDaneSzkolenia::DlugoscTypu, QString());
+  status_szkolenia->UstawIndeks(0);
+  status_szkolenia->setEditText(QString());
+}
+
+void Tbaza_f::ZapiszBiezacyKurs() {
+  for (int r = 1; r <= TDaneSzkolenia::Wiersze; ++r)
+    for (int c = 1; c <= TDaneSzkolenia::Kolumny; ++c) BiezacyKurs.UstawKomorke(c, r, lista->Cells(c, r));
+  BiezacyKurs.Zapisz(SaveDialog1.FileName);
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The main window of the course register.
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "dialogi.h"
+#include "kontrolki.h"
+#include "kurs.h"
+#include "ustawienia.h"
+
+// A file dialog's settings and the file name it holds between uses.
+struct DialogPliku {
+  OpcjePliku opcje;
+  QString FileName;
+};
+
+// A label that reports clicks and double clicks.
+class KlikanyLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void Click();
+  void DblClick();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class Tbaza_f : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Tbaza_f(QWidget* rodzic = nullptr);
+
+  // --- start-up and the data tree
+  void FormCreate();
+  QString KatalogDanych;
+  QString Sciezka(const QString& ogon) const;  // KatalogDanych + tail, as a native path
+
+  // --- course file and grid
+  void CzyscDane();
+  void data_szkoleniaChange();
+  void data_szkolenia_doChange();
+  void SpeedButton3Click();  // "Zapisz listę"
+  void SpeedButton4Click();  // "Czytaj listę"
+  void SpeedButton2Click();  // "Nowa lista"
+  void Image1DblClick();
+  void ZapiszBiezacyKurs();
+  TDaneSzkolenia BiezacyKurs;
+  QString DataOdTekst, DataDoTekst;
+  DialogPliku SaveDialog1, OpenDialog1;
+
+  // --- panels and state rules
+  void PrzyciskiGlowne(bool wlaczone);
+  void PrzyciskiDodatkowe(bool wlaczone);
+  // Opens a large panel; a preparation that fails closes it again.
+  void OtworzPanel(QFrame* panel, const std::function<void()>& przygotowanie = {});
+  void ZamknijPanel(QFrame* panel);
+  bool PanelOtwarty() const;
+  void Timer1Timer();
+  void AutoUzupelnianie();
+  void SpeedButton15Click();  // "Pomoc"
+  void SpeedButton16Click();  // "Zamknij" of the help panel
+  void listaDblClick();
+  void lista_typowChange();
+  void SpeedButton49Click();
+
+  // --- row deletion and sorting
+  void SpeedButton39Click();
+  void SpeedButton42Click();
+  void SpeedButton43Click();
+
+  // --- settings records held in memory
+  TNumerator Numerator;
+  TParametryPanelu ParametryPanelu;
+  TParametryLogo ParametryLogo;
+  TMarginesy Marginesy;
+  TFormySzkolen FormySzkolen;
+
+  // --- controls: right-hand column
+  KlikanyLabel* Image1;
+  KlikanyLabel* Label12;
+  QLabel* Label13;
+  SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6,
+      *SpeedButton7, *SpeedButton8, *SpeedButton9, *SpeedButton14, *SpeedButton15, *SpeedButton17,
+      *SpeedButton23, *SpeedButton38, *SpeedButton47, *SpeedButton50;
+
+  // --- controls: course area
+  QFrame* Panel1;
+  QLineEdit *zaklad1, *zaklad2, *zaklad3, *zaklad_tel, *zaklad_fax, *zaklad_mail;
+  DatePicker *data_szkolenia, *data_szkolenia_do, *data_waznosci;
+  ComboBox *typ_szkolenia, *status_szkolenia;
+  QScrollArea* ScrollBox1;
+  StringGrid* lista;
+  QLabel* Label10;  // names on the list
+  QLabel* Label77;  // course files in the base
+  SpeedButton *SpeedButton39, *SpeedButton40, *SpeedButton42, *SpeedButton43, *SpeedButton44, *SpeedButton45,
+      *SpeedButton46;
+
+  // --- large panels
+  QFrame *Panel2, *Panel3, *Panel4, *Panel5, *Panel6;
+  // control panel
+  StringGrid* formy_szkolenia;
+  // report panel
+  DatePicker* na_dzien;
+  QPlainTextEdit* Memo3;
+  SpeedButton *SpeedButton13, *SpeedButton20, *SpeedButton22;
+  // help panel
+  QPlainTextEdit* Memo1;
+  SpeedButton* SpeedButton16;
+  // plan panel
+  QPlainTextEdit* Memo4;
+  SpeedButton *SpeedButton24, *SpeedButton25, *SpeedButton27;
+  // certificate panel
+  QCheckBox *logo, *ramka;
+  SpeedButton* SpeedButton29;
+
+  // --- small choosers
+  QFrame *Panel9, *Panel10, *Panel11;
+  ComboBox* lista_typow;
+  SpeedButton* SpeedButton49;
+  QPlainTextEdit* Memo10;
+
+  QTimer* Timer1;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void ZbudujKolumne();
+  void ZbudujPanel1();
+  void ZbudujPanele();
+  void ZbudujPanelPomocy();
+  void ZbudujPanel9();
+  void UtworzBrakujacePliki();
+  void ZapiszListeFolderow();
+  // Connects a click to a handler; errors end the handler in the error box.
+  void Polacz(SpeedButton* przycisk, void (Tbaza_f::*obsluga)());
+};
+
+// Runs a handler as a click would: an error ends it in the error box.
+void Wykonaj(Tbaza_f& okno, void (Tbaza_f::*obsluga)());

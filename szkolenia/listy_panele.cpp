@@ -1,0 +1,138 @@
+// The panels of the main window and their opening and closing.
+#include "bledy.h"
+#include "dialogi.h"
+#include "listy.h"
+
+namespace {
+QFrame* Panel(QWidget* rodzic, const char* nazwa) {
+  auto* p = new QFrame(rodzic);
+  p->setObjectName(QString::fromLatin1(nazwa));
+  p->setFrameShape(QFrame::StyledPanel);
+  p->setAutoFillBackground(true);
+  p->setGeometry(8, 8, 717, 626);
+  p->hide();
+  return p;
+}
+
+QPlainTextEdit* Memo(QWidget* rodzic, const char* nazwa, int left, int top, int width, int height) {
+  auto* m = new QPlainTextEdit(rodzic);
+  m->setObjectName(QString::fromLatin1(nazwa));
+  m->setGeometry(left, top, width, height);
+  return m;
+}
+}  // namespace
+
+void Tbaza_f::ZbudujPanele() {
+  SaveDialog1.opcje.filtr = OpenDialog1.opcje.filtr = QStringLiteral("Szkolenia|*.szk");
+  SaveDialog1.opcje.domyslneRozszerzenie = OpenDialog1.opcje.domyslneRozszerzenie = QStringLiteral("*.szk");
+  SaveDialog1.opcje.katalogPoczatkowy = QStringLiteral("Szkolenia");
+  SaveDialog1.opcje.pytajPrzedZastapieniem = true;
+
+  // Created lowest first, so that the stacking is Panel1, 4, 3, 5, 6, 2, 11, 9.
+  Panel4 = Panel(this, "Panel4");
+  ZbudujPanelPomocy();
+
+  Panel3 = Panel(this, "Panel3");
+  na_dzien = new DatePicker(Panel3, QStringLiteral("na_dzien"), QTime(0, 0));
+  na_dzien->setGeometry(200, 40, 100, 21);
+  Memo3 = Memo(Panel3, "Memo3", 20, 80, 677, 480);
+  SpeedButton20 = new SpeedButton(Panel3, QStringLiteral("SpeedButton20"), QStringLiteral("Drukuj raport"), 20, 589, 125);
+  SpeedButton22 = new SpeedButton(Panel3, QStringLiteral("SpeedButton22"), QStringLiteral("Zapisz raport"), 160, 589, 125);
+  SpeedButton13 = new SpeedButton(Panel3, QStringLiteral("SpeedButton13"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+
+  Panel5 = Panel(this, "Panel5");
+  Memo4 = Memo(Panel5, "Memo4", 20, 40, 677, 520);
+  SpeedButton25 = new SpeedButton(Panel5, QStringLiteral("SpeedButton25"), QStringLiteral("Zapisz plan"), 20, 589, 125);
+  SpeedButton27 = new SpeedButton(Panel5, QStringLiteral("SpeedButton27"), QStringLiteral("Drukuj plan"), 160, 589, 125);
+  SpeedButton24 = new SpeedButton(Panel5, QStringLiteral("SpeedButton24"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+
+  Panel6 = Panel(this, "Panel6");
+  logo = new QCheckBox(QStringLiteral("drukuj logo"), Panel6);
+  logo->setObjectName(QStringLiteral("logo"));
+  logo->move(20, 560);
+  ramka = new QCheckBox(QStringLiteral("ramka"), Panel6);
+  ramka->setObjectName(QStringLiteral("ramka"));
+  ramka->move(140, 560);
+  SpeedButton29 = new SpeedButton(Panel6, QStringLiteral("SpeedButton29"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+
+  Panel2 = Panel(this, "Panel2");
+  formy_szkolenia = new StringGrid(Panel2, QStringLiteral("formy_szkolenia"), 2, 5);
+  formy_szkolenia->setGeometry(20, 400, 677, 100);
+
+  Panel11 = Panel(this, "Panel11");
+  Panel11->setGeometry(20, 225, 688, 400);
+
+  ZbudujPanel9();
+
+  Panel10 = Panel(Panel1, "Panel10");
+  Panel10->setGeometry(1, 93, 704, 529);
+
+  connect(SpeedButton13, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel3); });
+  connect(SpeedButton24, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel5); });
+  connect(SpeedButton29, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel6); });
+}
+
+void Tbaza_f::ZbudujPanel9() {
+  Panel9 = Panel(this, "Panel9");
+  Panel9->setGeometry(287, 233, 185, 161);
+  auto* l = new QLabel(QStringLiteral("Wybierz typ szkolenia"), Panel9);
+  l->move(16, 11);
+  SpeedButton49 = new SpeedButton(Panel9, QStringLiteral("SpeedButton49"), QStringLiteral("×"), 148, 11, 23, 22);
+  lista_typow = new ComboBox(Panel9, QStringLiteral("lista_typow"));
+  lista_typow->setGeometry(16, 44, 157, 21);
+  Memo10 = Memo(Panel9, "Memo10", 16, 72, 157, 80);
+  Memo10->setEnabled(false);
+  Memo10->setPlainText(QStringLiteral("Wybrany typ szkolenia będzie \nprzypisany do wskazanego \nnazwiska i będzie decydował o \n"
+                                      "rodzaju drukowanego \nzaświadczenia."));
+  Polacz(SpeedButton49, &Tbaza_f::SpeedButton49Click);
+}
+
+void Tbaza_f::ZbudujPanelPomocy() {
+  auto* l = new QLabel(QStringLiteral("Pomoc"), Panel4);
+  l->move(160, 12);
+  Memo1 = Memo(Panel4, "Memo1", 28, 133, 677, 439);
+  Memo1->setReadOnly(true);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SpeedButton16 = new SpeedButton(Panel4, QStringLiteral("SpeedButton16"), QStringLiteral("Zamknij"), 28, 589, 125);
+  Polacz(SpeedButton16, &Tbaza_f::SpeedButton16Click);
+}
+
+void Tbaza_f::PrzyciskiGlowne(bool wlaczone) {
+  for (SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
+                         SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton14, SpeedButton15, SpeedButton23})
+    b->setEnabled(wlaczone);
+}
+
+void Tbaza_f::PrzyciskiDodatkowe(bool wlaczone) {
+  for (SpeedButton* b : {SpeedButton50, SpeedButton17, SpeedButton47, SpeedButton38}) b->setEnabled(wlaczone);
+}
+
+void Tbaza_f::OtworzPanel(QFrame* panel, const std::function<void()>& przygotowanie) {
+  PrzyciskiGlowne(false);
+  if (panel == Panel2) PrzyciskiDodatkowe(false);
+  panel->setGeometry(8, 8, 717, 626);
+  try {
+    if (przygotowanie) przygotowanie();
+  } catch (const std::exception&) {
+    // The error box first, then every button back; the panel stays hidden.
+    WykonajZObsluga([] { throw; });
+    ZamknijPanel(panel);
+    return;
+  }
+  panel->show();
+}
+
+void Tbaza_f::ZamknijPanel(QFrame* panel) {
+  panel->hide();
+  PrzyciskiGlowne(true);
+  if (panel == Panel2) PrzyciskiDodatkowe(true);
+}
+
+bool Tbaza_f::PanelOtwarty() const {
+  for (const QFrame* p : {Panel2, Panel3, Panel4, Panel5, Panel6})
+    if (p->isVisible()) return true;
+  return false;
+}
+
+void Tbaza_f::SpeedButton15Click() { OtworzPanel(Panel4); }
+void Tbaza_f::SpeedButton16Click() { ZamknijPanel(Panel4); }

@@ -1,0 +1,48 @@
+#pragma once
+// The settings records in "Admini": numbering, panel parameters, logo,
+// margins and forms of training. Each is one record file.
+#include <QByteArray>
+#include <QString>
+
+struct TNumerator {
+  static constexpr int Rozmiar = 22;
+  QString nr_wspolny = QStringLiteral("1");
+  int rodzaj_numeratora = 1;  // 0 common, 1 separate per type
+  QByteArray Bajty() const;
+  static TNumerator Z(const QByteArray& b);
+};
+
+struct TParametryPanelu {
+  static constexpr int Rozmiar = 272;
+  // Stored in the control panel's row order: admin, rob, kier, ppomoc, ppoz.
+  QString bhp_admin, bhp_rob, bhp_kier, ppomoc, ppoz;
+  QString bhp_admin_roz, bhp_rob_roz, bhp_kier_roz, ppomoc_roz, ppoz_roz;
+  QString podpis_wystawcy, miejscowosc_wystawcy;
+  QByteArray Bajty() const;
+  static TParametryPanelu Z(const QByteArray& b);
+};
+
+struct TParametryLogo {
+  static constexpr int Rozmiar = 295;
+  QString x = QStringLiteral("100"), y = QStringLiteral("100"), dx = QStringLiteral("250"), dy = QStringLiteral("50");
+  QString sciezka;
+  QByteArray Bajty() const;
+  static TParametryLogo Z(const QByteArray& b);
+};
+
+struct TMarginesy {
+  static constexpr int Rozmiar = 44;
+  QString mg = QStringLiteral("10"), ml = QStringLiteral("10"), mg2 = QStringLiteral("5"), ml2 = QStringLiteral("20");
+  QByteArray Bajty() const;
+  static TMarginesy Z(const QByteArray& b);
+};
+
+struct TFormySzkolen {
+  static constexpr int Rozmiar = 505;
+  // Index t-1 for course type t.
+  QString forma[5] = {QStringLiteral("seminarium"), QStringLiteral("samokształcenie kierowane"),
+                      QStringLiteral("instruktaż"),
+                      QStringLiteral("zajęcia teoretyczne oraz praktyczne w formie ćwiczeń"), QString()};
+  QByteArray Bajty() const;
+  static TFormySzkolen Z(const QByteArray& b);
+};

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "cp1250.h"
+#include "daty.h"
+#include "dialogi_skryptowe.h"
+#include "drzewo.h"
+#include "listy.h"
+#include "platforma.h"
+
+namespace {
+using T = TDaneSzkolenia;
+
+struct Kurs : ::testing::Test {
+  DialogiSkryptowe dialogi;
+  std::unique_ptr<DrzewoTestowe> drzewo;
+  std::unique_ptr<Tbaza_f> okno;
+
+  void SetUp() override {
+    zegar::Ustaw(QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
+    drzewo = std::make_unique<DrzewoTestowe>();
+    okno = std::make_unique<Tbaza_f>();
+  }
+  void TearDown() override {
+    okno.reset();
+    drzewo.reset();
+    zegar::Ustaw(std::nullopt);
+  }
+  QString Plik(const QString& nazwa) const { return drzewo->Sciezka("Szkolenia/" + nazwa); }
+  void Zapisz(const QString& nazwa) {
+    dialogi.Plik(Plik(nazwa));
+    Wykonaj(*okno, &Tbaza_f::SpeedButton3Click);
+  }
+  void Czytaj(const QString& nazwa) {
+    dialogi.Plik(Plik(nazwa));
+    Wykonaj(*okno, &Tbaza_f::SpeedButton4Click);
+  }
+  void Wypelnij() {
+    okno->zaklad1->setText(QString(90, QChar(u'Ż')));
+    okno->zaklad2->setText("Zakład Usług Leśnych");
+    okno->zaklad3->setText("ul. Źródlana 5, Łódź");
+    okno->zaklad_tel->setText("+48 42 123 45 67 wew. 12");
+    okno->zaklad_fax->setText("42 765");
+    okno->zaklad_mail->setText("biuro@zakład.example.pl");
+    okno->data_szkolenia->setDate(QDate(2011, 3, 5));
+    okno->data_szkolenia_do->setDate(QDate(2011, 3, 6));
+    okno->data_waznosci->setDate(QDate(2014, 3, 5));
+    okno->typ_szkolenia->UstawIndeks(5);
+    okno->status_szkolenia->UstawIndeks(3);
+    okno->lista->UstawKomorke(1, 1, "Józef");
+    okno->lista->UstawKomorke(2, 1, "Śliwiński");
+    okno->lista->UstawKomorke(8, 101, QString(120, QChar(u'ę')));
+    okno->lista->UstawKomorke(3, 50, "bez imienia");
+  }
+};
+}  // namespace
+
+TEST_F(Kurs, ZapisIOdczytNaGranicachPol) {
+  Wypelnij();
+  Zapisz("a.szk");
+  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(",").toStdString();
+  EXPECT_EQ(dialogi.ostatnieOpcje.filtr, "Szkolenia|*.szk");
+  EXPECT_TRUE(dialogi.ostatnieOpcje.pytajPrzedZastapieniem);
+  EXPECT_EQ(okno->windowTitle(), Plik("a.szk"));
+  const QByteArray b = drzewo->Czytaj("Szkolenia/a.szk");
+  ASSERT_EQ(b.size(), 82056);
+  EXPECT_EQ(b.mid(306, 6), QByteArray(6, '\0'));
+  EXPECT_EQ(b.mid(336, 61), QByteArray(61, '\0'));
+  EXPECT_EQ(b.mid(82049), QByteArray(7, '\0'));
+  EXPECT_EQ(static_cast<unsigned char>(b[0]), 80);
+  EXPECT_EQ(static_cast<unsigned char>(b[1]), 0xAF);  // 'Ż' in Windows-1250
+  EXPECT_EQ(static_cast<unsigned char>(b[418]), 5);
+  EXPECT_EQ(static_cast<unsigned char>(b[440]), 3);
+  EXPECT_EQ(cp1250::czytajString(b, 419, 20), "Zrealizowane");
+  EXPECT_EQ(static_cast<unsigned char>(b[81948]), 100);  // row 101, column 8
+  EXPECT_NEAR(daty::CzytajDouble(b, 312), 40607 + (10 * 3600 + 29 * 60 + 59.608) / 86400, 1e-9);
+  EXPECT_NEAR(daty::CzytajDouble(b, 320), 40608 + (9 * 3600 + 8 * 60 + 22.304) / 86400, 1e-9);
+  EXPECT_NEAR(daty::CzytajDouble(b, 328), 41703 + (10 * 3600 + 33 * 60 + 51.946) / 86400, 1e-9);
+  EXPECT_EQ(cp1250::czytajString(b, T::OffsetKomorki(3, 50), 100), "bez imienia");
+
+  dialogi.Tak();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton2Click);
+  Czytaj("a.szk");
+  ASSERT_TRUE(dialogi.bledy.isEmpty());
+  EXPECT_EQ(okno->zaklad1->text(), QString(80, QChar(u'Ż')));
+  EXPECT_EQ(okno->zaklad2->text(), "Zakład Usług Leśnych");
+  EXPECT_EQ(okno->zaklad3->text(), "ul. Źródlana 5, Łódź");
+  EXPECT_EQ(okno->zaklad_tel->text(), "+48 42 123 45 67 wew");
+  EXPECT_EQ(okno->zaklad_mail->text(), "biuro@zakład.example");
+  EXPECT_EQ(okno->data_szkolenia->date(), QDate(2011, 3, 5));
+  EXPECT_EQ(okno->data_szkolenia_do->date(), QDate(2011, 3, 6));
+  EXPECT_EQ(okno->data_waznosci->date(), QDate(2014, 3, 5));
+  EXPECT_EQ(okno->DataOdTekst, "05-03-2011");
+  EXPECT_EQ(okno->DataDoTekst, "06-03-2011");
+  EXPECT_EQ(okno->typ_szkolenia->ItemIndex(), 5);
+  EXPECT_EQ(okno->status_szkolenia->Text(), "Zrealizowane");
+  EXPECT_EQ(okno->lista->Cells(2, 1), "Śliwiński");
+  EXPECT_EQ(okno->lista->Cells(8, 101), QString(100, QChar(u'ę')));
+  EXPECT_EQ(okno->lista->Cells(3, 50), "bez imienia");
+  EXPECT_EQ(okno->windowTitle(), Plik("a.szk"));
+  EXPECT_EQ(okno->SaveDialog1.FileName, Plik("a.szk"));
+  EXPECT_EQ(QDir::currentPath(), drzewo->Korzen());
+}
+
+TEST_F(Kurs, IndeksySpozaListy) {
+  T k;
+  k.UstawTekst(T::OfStatusTekst, 20, "Bieżące");
+  k.UstawBajt(T::OfStatusIndeks, 255);
+  k.UstawTekst(T::OfTypTekst, 20, "Kurs własny");
+  k.UstawBajt(T::OfTypIndeks, 6);  // one past the last item
+  k.UstawTekst(T::OfZaklad1, 80, "Firma");
+  k.UstawKomorke(1, 1, "Anna");
+  // Damaged dates must not stop the read.
+  k.UstawData(T::OfDataOd, std::nan(""));
+  k.UstawData(T::OfDataDo, 1e308);
+  k.Zapisz(Plik("b.szk"));
+  Czytaj("b.szk");
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+  EXPECT_EQ(okno->status_szkolenia->Text(), "Bieżące");
+  EXPECT_EQ(okno->status_szkolenia->ItemIndex(), -1);
+  EXPECT_EQ(okno->typ_szkolenia->Text(), "Kurs własny");
+  EXPECT_EQ(okno->typ_szkolenia->ItemIndex(), -1);
+  EXPECT_EQ(okno->zaklad1->text(), "Firma");
+  EXPECT_EQ(okno->lista->Cells(1, 1), "Anna");
+  EXPECT_EQ(okno->data_szkolenia->date(), QDate(1899, 12, 30));
+  EXPECT_EQ(okno->data_szkolenia_do->date(), daty::najpozniejsza());
+  // Saved again, "no item chosen" is 255.
+  Zapisz("c.szk");
+  const QByteArray b = drzewo->Czytaj("Szkolenia/c.szk");
+  EXPECT_EQ(static_cast<unsigned char>(b[440]), 255);
+  EXPECT_EQ(static_cast<unsigned char>(b[418]), 255);
+}
+
+TEST_F(Kurs, NieudanyOdczytZostawiaOknoIKurs) {
+  okno->zaklad1->setText("Poprzedni");
+  Zapisz("dobry.szk");
+  okno->lista->UstawKomorke(1, 3, "Edytowany");
+  const QByteArray kursPrzed = okno->BiezacyKurs.Bajty();
+  drzewo->Zapisz("Szkolenia/krotki.szk", QByteArray(82055, '\x01'));
+  const struct { const char* nazwa; const char* blad; } przypadki[] = {
+      {"krotki.szk", "Read beyond end of file"}, {"brak.szk", "File not found"}, {"../Brak/x.szk", "Invalid filename"}};
+  for (const auto& p : przypadki) {
+    dialogi.bledy.clear();
+    Czytaj(p.nazwa);
+    EXPECT_EQ(dialogi.bledy, QStringList{p.blad}) << p.nazwa;
+    EXPECT_EQ(okno->zaklad1->text(), "Poprzedni");
+    EXPECT_EQ(okno->lista->Cells(1, 3), "Edytowany");
+    EXPECT_EQ(okno->windowTitle(), Plik("dobry.szk"));
+    EXPECT_EQ(okno->SaveDialog1.FileName, Plik("dobry.szk"));
+    EXPECT_EQ(okno->BiezacyKurs.Bajty(), kursPrzed);
+    EXPECT_EQ(okno->OpenDialog1.FileName, Plik(p.nazwa));  // the last opened name is the one that failed
+  }
+  // A later re-save therefore still goes to the course shown.
+  okno->ZapiszBiezacyKurs();
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Szkolenia/dobry.szk"), T::OffsetKomorki(1, 3), 100), "Edytowany");
+}
+
+TEST_F(Kurs, NieudanyZapisZostawiaStaryPlik) {
+  okno->zaklad1->setText("Stary");
+  Zapisz("k.szk");
+  const QByteArray stary = drzewo->Czytaj("Szkolenia/k.szk");
+  okno->zaklad1->setText("Nowy");
+  QDir(drzewo->Korzen()).mkpath("Szkolenia/folder.szk");
+  dialogi.Plik(Plik("folder.szk"));
+  Wykonaj(*okno, &Tbaza_f::SpeedButton3Click);
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_EQ(okno->windowTitle(), Plik("k.szk"));  // the caption keeps its text
+  EXPECT_EQ(okno->SaveDialog1.FileName, Plik("folder.szk"));
+  EXPECT_EQ(drzewo->Czytaj("Szkolenia/k.szk"), stary);
+  EXPECT_EQ(QDir(drzewo->Sciezka("Szkolenia")).entryList(QDir::Files | QDir::Hidden), QStringList{"k.szk"});
+}
+
+TEST_F(Kurs, ZapiszBiezacyKursZachowujeNaglowek) {
+  okno->zaklad1->setText("Pierwotna");
+  okno->lista->UstawKomorke(1, 1, "Anna");
+  Zapisz("h.szk");
+  okno->zaklad1->setText("Zmieniona");
+  okno->lista->UstawKomorke(1, 1, "Ewa");
+  okno->ZapiszBiezacyKurs();
+  QByteArray b = drzewo->Czytaj("Szkolenia/h.szk");
+  EXPECT_EQ(cp1250::czytajString(b, 0, 80), "Pierwotna");
+  EXPECT_EQ(cp1250::czytajString(b, T::OffsetKomorki(1, 1), 100), "Ewa");
+  EXPECT_EQ(b.size(), 82056);
+  dialogi.Plik(Plik("h.szk"));
+  Wykonaj(*okno, &Tbaza_f::SpeedButton3Click);
+  b = drzewo->Czytaj("Szkolenia/h.szk");
+  EXPECT_EQ(cp1250::czytajString(b, 0, 80), "Zmieniona");
+}
+
+TEST_F(Kurs, NowaLista) {
+  okno->zaklad1->setText("Firma");
+  okno->lista->UstawKomorke(1, 1, "Anna");
+  Zapisz("n.szk");
+  Czytaj("n.szk");
+  okno->data_szkolenia->setDate(QDate(2011, 3, 5));
+  dialogi.Nie();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton2Click);
+  EXPECT_EQ(okno->zaklad1->text(), "Firma");
+  EXPECT_EQ(okno->windowTitle(), Plik("n.szk"));
+
+  const QByteArray kurs = okno->BiezacyKurs.Bajty();
+  dialogi.Tak();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton2Click);
+  EXPECT_EQ(dialogi.zapis.last(), "pytanie: Wyczyścić zawartość wszystkich pól ?");
+  EXPECT_EQ(okno->zaklad1->text(), "");
+  EXPECT_EQ(okno->lista->Cells(1, 1), "");
+  EXPECT_EQ(okno->lista->Cells(0, 1), "1");
+  EXPECT_EQ(okno->data_szkolenia->date(), QDate(2026, 12, 15));
+  EXPECT_EQ(okno->data_waznosci->date(), QDate(2026, 12, 15));
+  EXPECT_EQ(okno->DataOdTekst, "15-12-2026");
+  EXPECT_EQ(okno->windowTitle(), "Szkolenia - bez nazwy");
+  EXPECT_EQ(okno->status_szkolenia->Text(), "Bieżące");
+  EXPECT_EQ(okno->SaveDialog1.FileName, "");
+  EXPECT_EQ(okno->OpenDialog1.FileName, Plik("n.szk"));
+  EXPECT_EQ(okno->BiezacyKurs.Bajty(), kurs);
+  dialogi.Anuluj();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton3Click);
+  EXPECT_EQ(dialogi.ostatnieOpcje.nazwaPliku, "");
+  dialogi.Anuluj();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton4Click);
+  EXPECT_EQ(dialogi.ostatnieOpcje.nazwaPliku, Plik("n.szk"));
+  EXPECT_EQ(QDir(dialogi.ostatnieOpcje.katalogPoczatkowy).absolutePath(), drzewo->Sciezka("Szkolenia"));
+}
+
+TEST_F(Kurs, OdblokowanieArchiwum) {
+  T k;
+  k.UstawTekst(T::OfStatusTekst, 20, "Archiwum");
+  k.UstawBajt(T::OfStatusIndeks, 1);
+  k.Zapisz(Plik("arch.szk"));
+  Czytaj("arch.szk");
+  EXPECT_EQ(okno->status_szkolenia->ItemIndex(), 1);
+  dialogi.Nie();
+  Wykonaj(*okno, &Tbaza_f::Image1DblClick);
+  EXPECT_EQ(okno->BiezacyKurs.StatusIndeks(), 1);
+  dialogi.Tak();
+  Wykonaj(*okno, &Tbaza_f::Image1DblClick);
+  EXPECT_EQ(dialogi.zapis.last(), "pytanie: Odblokować szkolenie ?");
+  EXPECT_EQ(okno->BiezacyKurs.StatusIndeks(), 0);
+  EXPECT_TRUE(okno->Panel1->isEnabled());
+  EXPECT_EQ(okno->status_szkolenia->Text(), "");
+  okno->ZapiszBiezacyKurs();
+  const QByteArray b = drzewo->Czytaj("Szkolenia/arch.szk");
+  EXPECT_EQ(static_cast<unsigned char>(b[440]), 0);
+  EXPECT_EQ(static_cast<unsigned char>(b[419]), 0);
+  // Not archived: nothing is asked.
+  const int pytan = dialogi.zapis.size();
+  Wykonaj(*okno, &Tbaza_f::Image1DblClick);
+  EXPECT_EQ(dialogi.zapis.size(), pytan);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Test double of the dialog service: answers from a script, records what was asked.
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <variant>
+
+#include "dialogi.h"
+
+class DialogiSkryptowe : public Dialogi {
+ public:
+  // One answer per dialog, in order. bool for questions and the print dialog,
+  // a file name (or std::nullopt for cancel) for file dialogs and queries.
+  using Odpowiedz = std::variant<bool, std::optional<QString>, std::optional<QFont>>;
+
+  DialogiSkryptowe() { UstawDialogi(this); }
+  ~DialogiSkryptowe() override { UstawDialogi(nullptr); }
+
+  void Odpowiadaj(Odpowiedz o) { skrypt.push_back(std::move(o)); }
+  void Tak() { Odpowiadaj(true); }
+  void Nie() { Odpowiadaj(false); }
+  void Plik(const QString& nazwa) { Odpowiadaj(std::optional<QString>(nazwa)); }
+  void Anuluj() { Odpowiadaj(std::optional<QString>()); }
+
+  bool pytanie(const QString& tekst) override;
+  void informacja(const QString& tekst) override;
+  void blad(const QString& tekst) override;
+  std::optional<QString> otworzPlik(const OpcjePliku& opcje) override;
+  std::optional<QString> zapiszPlik(const OpcjePliku& opcje) override;
+  bool drukowanie(Drukarka& drukarka) override;
+  std::optional<QFont> czcionka(const QFont& poczatkowa) override;
+  std::optional<QString> zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) override;
+
+  // What was shown, as "kind: text" ("pytanie: ...", "blad: File not found", ...).
+  QStringList zapis;
+  QStringList bledy;          // texts of the error box only
+  OpcjePliku ostatnieOpcje;   // of the last file dialog
+  std::deque<Odpowiedz> skrypt;
+
+ private:
+  Odpowiedz Nastepna(const QString& co);
+};
