@@ -82,17 +82,23 @@ StringGrid::StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int w
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setTabKeyNavigation(true);
-  const QColor tlo = palette().color(QPalette::Button);
-  for (int r = 0; r < wiersze; ++r) {
-    for (int c = 0; c < kolumny; ++c) {
-      auto* item = new QTableWidgetItem();
-      if (r == 0 || c == 0) {
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(tlo);
-      }
-      setItem(r, c, item);
-    }
+  verticalHeader()->setMinimumSectionSize(1);
+  for (int c = 0; c < kolumny; ++c) Komorka(c, 0);
+  for (int r = 1; r < wiersze; ++r) Komorka(0, r);
+}
+
+// Cells get their items only when first given a text; the fixed row and
+// column are shaded and never editable.
+QTableWidgetItem* StringGrid::Komorka(int kolumna, int wiersz) {
+  QTableWidgetItem* i = item(wiersz, kolumna);
+  if (i) return i;
+  i = new QTableWidgetItem();
+  if (wiersz == 0 || kolumna == 0) {
+    i->setFlags(Qt::ItemIsEnabled);
+    i->setBackground(palette().color(QPalette::Button));
   }
+  setItem(wiersz, kolumna, i);
+  return i;
 }
 
 QString StringGrid::Cells(int kolumna, int wiersz) const {
@@ -101,9 +107,14 @@ QString StringGrid::Cells(int kolumna, int wiersz) const {
 }
 
 void StringGrid::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
+  if (kolumna < 0 || kolumna >= columnCount() || wiersz < 0 || wiersz >= rowCount()) return;
   QTableWidgetItem* i = item(wiersz, kolumna);
-  if (i && i->text() != tekst) i->setText(tekst);
+  if (!i && tekst.isEmpty()) return;
+  if (!i) i = Komorka(kolumna, wiersz);
+  if (i->text() != tekst) i->setText(tekst);
 }
+
+void StringGrid::UstawWysokoscWierszy(int wysokosc) { verticalHeader()->setDefaultSectionSize(wysokosc); }
 
 int StringGrid::Col() const { return currentColumn() < 1 ? 1 : currentColumn(); }
 int StringGrid::Row() const { return currentRow() < 1 ? 1 : currentRow(); }

@@ -53,6 +53,7 @@ class StringGrid : public QTableWidget {
   int Col() const;
   int Row() const;
   void UstawBiezaca(int kolumna, int wiersz);
+  void UstawWysokoscWierszy(int wysokosc);
 
  signals:
   void DblClick();
@@ -60,4 +61,7 @@ class StringGrid : public QTableWidget {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+ private:
+  QTableWidgetItem* Komorka(int kolumna, int wiersz);
 };

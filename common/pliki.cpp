@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,20 +198,58 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst) {
   ZapiszPlik(sciezka, cp1250::koduj(t));
 }
 
-QStringList Lista(const QString& katalog, const QString& wzorzec) {
-  QDir dir(katalog);
-  if (!dir.exists()) return {};
-  dir.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(wzorzec),
-                              QRegularExpression::CaseInsensitiveOption);
-  QStringList wynik;
-  for (const QString& n : dir.entryList()) {
-    if (re.match(n).hasMatch()) wynik << n;
+bool PasujeDoWzorca(QStringView nazwa, QStringView wzorzec) {
+  // Iterative matcher with one backtrack point for the last '*'.
+  qsizetype n = 0, w = 0, gwiazdka = -1, powrot = 0;
+  auto rowne = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
+  while (n < nazwa.size()) {
+    if (w < wzorzec.size() && wzorzec[w] == QLatin1Char('*')) {
+      gwiazdka = w++;
+      powrot = n;
+    } else if (w < wzorzec.size() && (wzorzec[w] == QLatin1Char('?') || rowne(wzorzec[w], nazwa[n]))) {
+      ++w;
+      ++n;
+    } else if (gwiazdka >= 0) {
+      w = gwiazdka + 1;
+      n = ++powrot;
+    } else {
+      return false;
+    }
   }
+  while (w < wzorzec.size() && wzorzec[w] == QLatin1Char('*')) ++w;
+  return w == wzorzec.size();
+}
+
+namespace {
+// Every entry of a folder but "." and "..", read without a stat of each.
+template <typename F>
+void PrzejdzKatalog(const QString& katalog, F&& kazdy) {
+  DIR* d = ::opendir(Natywna(katalog).constData());
+  if (!d) return;
+  while (const dirent* w = ::readdir(d)) {
+    const char* n = w->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    kazdy(QFile::decodeName(n));
+  }
+  ::closedir(d);
+}
+}  // namespace
+
+QStringList Lista(const QString& katalog, const QString& wzorzec) {
+  QStringList wynik;
+  PrzejdzKatalog(katalog, [&](const QString& n) {
+    if (PasujeDoWzorca(n, wzorzec)) wynik << n;
+  });
   std::sort(wynik.begin(), wynik.end(), [](const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
   });
   return wynik;
+}
+
+int Licz(const QString& katalog, const QString& wzorzec) {
+  int ile = 0;
+  PrzejdzKatalog(katalog, [&](const QString& n) { ile += PasujeDoWzorca(n, wzorzec); });
+  return ile;
 }
 
 }  // namespace pliki

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace pliki {
 
@@ -37,5 +38,9 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst);
 // hidden entries and folders included, in case-insensitive name order.
 // A missing folder gives an empty list.
 QStringList Lista(const QString& katalog, const QString& wzorzec);
+// How many names Lista would give, without building the list.
+int Licz(const QString& katalog, const QString& wzorzec);
+// Wildcard match of one name ('*' and '?'), without regard to case.
+bool PasujeDoWzorca(QStringView nazwa, QStringView wzorzec);
 
 }  // namespace pliki

@@ -211,7 +211,7 @@ void Tbaza_f::ZbudujPanel1() {
   ScrollBox1->setGeometry(12, 216, 687, 396);
   lista = new StringGrid(nullptr, QStringLiteral("lista"), 9, 102);
   for (int c = 0; c < 9; ++c) lista->setColumnWidth(c, kSzerokosciKolumn[c]);
-  for (int r = 0; r < 102; ++r) lista->setRowHeight(r, 17);
+  lista->UstawWysokoscWierszy(17);
   lista->setFixedSize(1029, 2017);
   lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -248,7 +248,7 @@ void Tbaza_f::FormCreate() {
     for (int r = 1; r <= 100; ++r) lista->UstawKomorke(0, r, QString::number(r));
     UtworzBrakujacePliki();
     const QString folder = pliki::Sciezka(QDir::currentPath(), QStringLiteral("SZKOLENIA"));
-    Label77->setText(QString::number(pliki::Lista(folder, QStringLiteral("*.szk")).size()));
+    Label77->setText(QString::number(pliki::Licz(folder, QStringLiteral("*.szk"))));
   });
 }
 

@@ -88,6 +88,15 @@ TEST(Pliki, ListaWgWzorcaZUkrytymiIFolderami) {
   EXPECT_EQ(pliki::Lista(d.Sciezka("Szkolenia"), "*.szk"),
             (QStringList{".ukryty.szk", "A.SZK", "b.szk", "folder.SZK"}));
   EXPECT_TRUE(pliki::Lista(d.Sciezka("Brak"), "*.szk").isEmpty());
+  EXPECT_EQ(pliki::Licz(d.Sciezka("Szkolenia"), "*.szk"), 4);
+  const struct { const char* nazwa; const char* wzorzec; bool pasuje; } wzorce[] = {
+      {"kurs.szk", "*.szk", true},  {"KURS.SZK", "*.szk", true}, {"kurs.szk.bak", "*.szk", false},
+      {".szk", "*.szk", true},      {"szk", "*.szk", false},     {"Łódź.szk", "ŁÓDŹ.*", true},
+      {"a1b", "a?b", true},         {"ab", "a?b", false},        {"raport.rap", "*", true},
+      {"x.szk.szk", "*.szk", true}, {"abc", "a*c*", true},       {"abd", "a*c", false},
+  };
+  for (const auto& w : wzorce)
+    EXPECT_EQ(pliki::PasujeDoWzorca(QString::fromUtf8(w.nazwa), QString::fromUtf8(w.wzorzec)), w.pasuje) << w.nazwa << " " << w.wzorzec;
 }
 
 TEST(Pliki, TekstyWindows1250ZCrLf) {
