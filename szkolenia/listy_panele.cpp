@@ -5,6 +5,8 @@
 #include "pomoc.h"
 
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 QFrame* Panel(QWidget* rodzic, const char* nazwa) {
@@ -83,8 +85,14 @@ void Tbaza_f::ZbudujPanel9() {
   SpeedButton49 = new SpeedButton(Panel9, QStringLiteral("SpeedButton49"), QStringLiteral("×"), 148, 11, 23, 22);
   lista_typow = new ComboBox(Panel9, QStringLiteral("lista_typow"));
   lista_typow->setGeometry(16, 44, 157, 21);
-  Memo10 = Memo(Panel9, "Memo10", 16, 72, 157, 80);
+  Memo10 = Memo(Panel9, "Memo10", 8, 74, 169, 80);
   Memo10->setEnabled(false);
+  Memo10->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo10->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QTextOption srodek = Memo10->document()->defaultTextOption();
+  srodek.setAlignment(Qt::AlignHCenter);
+  Memo10->document()->setDefaultTextOption(srodek);
   Memo10->setPlainText(QStringLiteral("Wybrany typ szkolenia będzie \nprzypisany do wskazanego \nnazwiska i będzie decydował o \n"
                                       "rodzaju drukowanego \nzaświadczenia."));
   Polacz(SpeedButton49, &Tbaza_f::SpeedButton49Click);
