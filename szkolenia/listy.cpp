@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "bledy.h"
 #include "cp1250.h"
@@ -75,6 +77,8 @@ Tbaza_f::Tbaza_f(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::CustomizeWi
   setObjectName(QStringLiteral("baza_f"));
   setWindowTitle(QStringLiteral("Szkolenia"));
   setFixedSize(864, 637);
+  if (const QScreen* ekran = QGuiApplication::primaryScreen())
+    move(ekran->availableGeometry().center() - rect().center());
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(11);
   setFont(f);
@@ -144,6 +148,12 @@ void Tbaza_f::ZbudujKolumne() {
   Polacz(SpeedButton3, &Tbaza_f::SpeedButton3Click);
   Polacz(SpeedButton4, &Tbaza_f::SpeedButton4Click);
   Polacz(SpeedButton15, &Tbaza_f::SpeedButton15Click);
+  Polacz(SpeedButton6, &Tbaza_f::SpeedButton6Click);
+  Polacz(SpeedButton14, &Tbaza_f::SpeedButton14Click);
+  Polacz(SpeedButton23, &Tbaza_f::SpeedButton23Click);
+  Polacz(SpeedButton39, &Tbaza_f::SpeedButton39Click);
+  Polacz(SpeedButton42, &Tbaza_f::SpeedButton42Click);
+  Polacz(SpeedButton43, &Tbaza_f::SpeedButton43Click);
 }
 
 void Tbaza_f::ZbudujPanel1() {

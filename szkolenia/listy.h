@@ -69,6 +69,9 @@ class Tbaza_f : public QWidget {
   void AutoUzupelnianie();
   void SpeedButton15Click();  // "Pomoc"
   void SpeedButton16Click();  // "Zamknij" of the help panel
+  void SpeedButton6Click();   // "Raporty"
+  void SpeedButton14Click();  // "Zaświadczenia"
+  void SpeedButton23Click();  // "Plany szkoleń"
   void listaDblClick();
   void lista_typowChange();
   void SpeedButton49Click();

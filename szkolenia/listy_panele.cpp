@@ -2,6 +2,11 @@
 #include "bledy.h"
 #include "dialogi.h"
 #include "listy.h"
+#include "pomoc.h"
+
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 QFrame* Panel(QWidget* rodzic, const char* nazwa) {
@@ -80,19 +85,38 @@ void Tbaza_f::ZbudujPanel9() {
   SpeedButton49 = new SpeedButton(Panel9, QStringLiteral("SpeedButton49"), QStringLiteral("×"), 148, 11, 23, 22);
   lista_typow = new ComboBox(Panel9, QStringLiteral("lista_typow"));
   lista_typow->setGeometry(16, 44, 157, 21);
-  Memo10 = Memo(Panel9, "Memo10", 16, 72, 157, 80);
+  Memo10 = Memo(Panel9, "Memo10", 8, 74, 169, 80);
   Memo10->setEnabled(false);
+  Memo10->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo10->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QTextOption srodek = Memo10->document()->defaultTextOption();
+  srodek.setAlignment(Qt::AlignHCenter);
+  Memo10->document()->setDefaultTextOption(srodek);
   Memo10->setPlainText(QStringLiteral("Wybrany typ szkolenia będzie \nprzypisany do wskazanego \nnazwiska i będzie decydował o \n"
                                       "rodzaju drukowanego \nzaświadczenia."));
   Polacz(SpeedButton49, &Tbaza_f::SpeedButton49Click);
+  // A pick from the list or a keystroke in the edit, never a change made by the program.
+  auto zmiana = [this] { Wykonaj(*this, &Tbaza_f::lista_typowChange); };
+  connect(lista_typow, &QComboBox::activated, this, zmiana);
+  connect(lista_typow->lineEdit(), &QLineEdit::textEdited, this, zmiana);
 }
 
 void Tbaza_f::ZbudujPanelPomocy() {
   auto* l = new QLabel(QStringLiteral("Pomoc"), Panel4);
   l->move(160, 12);
+  QFont duza = l->font();
+  duza.setPixelSize(24);
+  duza.setBold(true);
+  l->setFont(duza);
+  l->adjustSize();
+  auto* obrazek = new QLabel(Panel4);
+  obrazek->setGeometry(28, 12, 100, 100);
+  obrazek->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(96, 96));
   Memo1 = Memo(Panel4, "Memo1", 28, 133, 677, 439);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setPlainText(TekstPomocy());
   SpeedButton16 = new SpeedButton(Panel4, QStringLiteral("SpeedButton16"), QStringLiteral("Zamknij"), 28, 589, 125);
   Polacz(SpeedButton16, &Tbaza_f::SpeedButton16Click);
 }
@@ -129,10 +153,15 @@ void Tbaza_f::ZamknijPanel(QFrame* panel) {
 }
 
 bool Tbaza_f::PanelOtwarty() const {
+  // The panels' own visibility flags, whether the window is shown or not.
   for (const QFrame* p : {Panel2, Panel3, Panel4, Panel5, Panel6})
-    if (p->isVisible()) return true;
+    if (!p->isHidden()) return true;
   return false;
 }
 
 void Tbaza_f::SpeedButton15Click() { OtworzPanel(Panel4); }
+// The report, plan and certificate panels open empty until their contents are built.
+void Tbaza_f::SpeedButton6Click() { OtworzPanel(Panel3); }
+void Tbaza_f::SpeedButton14Click() { OtworzPanel(Panel6); }
+void Tbaza_f::SpeedButton23Click() { OtworzPanel(Panel5); }
 void Tbaza_f::SpeedButton16Click() { ZamknijPanel(Panel4); }

@@ -1,0 +1,588 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "bledy.h"
+#include "okno_testowe.h"
+
+namespace {
+using T = TDaneSzkolenia;
+
+struct Stan : OknoTestowe {
+  QString C(int kolumna, int wiersz) const { return okno->lista->Cells(kolumna, wiersz); }
+  void Ustaw(int kolumna, int wiersz, const QString& t) { okno->lista->UstawKomorke(kolumna, wiersz, t); }
+
+  // The buttons and the course area the rules govern, as a list of the enabled ones.
+  std::string Wlaczone() const {
+    const std::pair<const char*, QWidget*> rzadzone[] = {
+        {"45", okno->SpeedButton45}, {"43", okno->SpeedButton43}, {"42", okno->SpeedButton42},
+        {"39", okno->SpeedButton39}, {"44", okno->SpeedButton44}, {"20", okno->SpeedButton20},
+        {"22", okno->SpeedButton22}, {"25", okno->SpeedButton25}, {"27", okno->SpeedButton27},
+        {"P1", okno->Panel1},        {"14", okno->SpeedButton14}, {"23", okno->SpeedButton23},
+        {"5", okno->SpeedButton5},   {"3", okno->SpeedButton3}};
+    QStringList w;
+    for (const auto& [nazwa, kontrolka] : rzadzone)
+      if (kontrolka->isEnabled()) w << QString::fromLatin1(nazwa);
+    return w.join(' ').toStdString();
+  }
+  QList<SpeedButton*> Glowne() const {
+    return {okno->SpeedButton1, okno->SpeedButton2, okno->SpeedButton3, okno->SpeedButton4,
+            okno->SpeedButton5, okno->SpeedButton6, okno->SpeedButton7, okno->SpeedButton8,
+            okno->SpeedButton9, okno->SpeedButton14, okno->SpeedButton15, okno->SpeedButton23};
+  }
+  QList<SpeedButton*> Dodatkowe() const {
+    return {okno->SpeedButton50, okno->SpeedButton17, okno->SpeedButton47, okno->SpeedButton38};
+  }
+  int IleWlaczonych(const QList<SpeedButton*>& przyciski) const {
+    return static_cast<int>(std::count_if(przyciski.begin(), przyciski.end(), [](auto* b) { return b->isEnabled(); }));
+  }
+};
+
+// ------------------------------------------------------------ the thirteen rules
+
+struct Przypadek {
+  const char* opis;
+  int wiersz = 7;  // current row
+  const char *c1 = "", *c2 = "", *c5 = "", *c6 = "", *c7 = "";
+  const char *typ = "", *zaklad = "", *otwarty = "", *memo3 = "", *memo4 = "";
+  QFrame* Tbaza_f::*panel = nullptr;
+  int status = 0;
+  QList<int> inneImiona = {};  // further rows with a first name
+  // expected
+  const char* wlaczone;
+  const char* licznik;
+  const char *po5 = nullptr, *po6 = nullptr, *po7 = nullptr;  // cells after the tick; null: as given
+  const char* hint = "Wydruk zaświadczenia";
+};
+
+const Przypadek kPrzypadki[] = {
+    {.opis = "pusta lista", .wlaczone = "P1", .licznik = "0"},
+    {.opis = "pierwsza litera imienia wypełnia wiersz",
+     .c1 = "J", .typ = "BHP rob",
+     .wlaczone = "45 39 44 P1 14 23 5", .licznik = "1",
+     .po5 = "BHP rob", .po6 = "05-03-2011", .po7 = "06-03-2011", .hint = "Zaświadczanie dla:\rJ \rBHP rob"},
+    {.opis = "spacja to też imię; pusty typ domyślny nie włącza zaświadczeń ani planów",
+     .c1 = " ", .c2 = "Nowak",
+     .wlaczone = "45 39 44 P1 5", .licznik = "1",
+     .po5 = "", .po6 = "05-03-2011", .po7 = "06-03-2011", .hint = "Zaświadczanie dla:\r  Nowak\r"},
+    {.opis = "typ wpisany ręcznie trafia do wiersza tak, jak wpisany",
+     .c1 = "Jan", .c2 = "Kowalski", .typ = "kurs własny",
+     .wlaczone = "45 39 44 P1 14 23 5", .licznik = "1",
+     .po5 = "kurs własny", .po6 = "05-03-2011", .po7 = "06-03-2011",
+     .hint = "Zaświadczanie dla:\rJan Kowalski\rkurs własny"},
+    {.opis = "ustawione komórki zostają",
+     .c1 = "Jan", .c2 = "Kowalski", .c5 = "PPOŻ", .c6 = "01-01-2011", .c7 = "02-01-2011", .typ = "BHP rob",
+     .wlaczone = "45 39 44 P1 14 23 5", .licznik = "1", .hint = "Zaświadczanie dla:\rJan Kowalski\rPPOŻ"},
+    {.opis = "bez imienia nic się nie wypełnia",
+     .c2 = "Kowalski", .c5 = "PPOMOC", .typ = "BHP rob",
+     .wlaczone = "P1 23", .licznik = "0"},
+    {.opis = "sortowanie po wczytaniu pliku; zapis przy wpisanym zakładzie",
+     .zaklad = "Firma", .otwarty = "kurs.szk",
+     .wlaczone = "43 42 P1 3", .licznik = "0"},
+    {.opis = "spacja w zakładzie też liczy się", .zaklad = " ", .wlaczone = "P1 3", .licznik = "0"},
+    {.opis = "pierwsza linia raportu i planu",
+     .memo3 = "Raport", .memo4 = " ",
+     .wlaczone = "20 22 25 27 P1", .licznik = "0"},
+    {.opis = "tekst dopiero w drugiej linii nie wystarcza",
+     .memo3 = "\nRaport", .memo4 = "\nPlan",
+     .wlaczone = "P1", .licznik = "0"},
+    {.opis = "archiwum blokuje obszar kursu z jego przyciskami, kolumna działa dalej",
+     .c1 = "Jan", .typ = "BHP rob", .zaklad = "Firma", .status = 1,
+     .wlaczone = "14 23 5 3", .licznik = "1",
+     .po5 = "BHP rob", .po6 = "05-03-2011", .po7 = "06-03-2011", .hint = "Zaświadczanie dla:\rJan \rBHP rob"},
+    {.opis = "inny status nie blokuje", .status = 3, .wlaczone = "P1", .licznik = "0"},
+    {.opis = "otwarty duży panel wyłącza przyciski kolumny",
+     .c1 = "Jan", .c5 = "PPOMOC", .typ = "BHP rob", .zaklad = "Firma", .panel = &Tbaza_f::Panel4,
+     .wlaczone = "45 39 44 P1", .licznik = "1",
+     .po6 = "05-03-2011", .po7 = "06-03-2011", .hint = "Zaświadczanie dla:\rJan \rPPOMOC"},
+    {.opis = "panel kontrolny tak samo",
+     .typ = "BHP rob", .zaklad = "Firma", .panel = &Tbaza_f::Panel2, .inneImiona = {1},
+     .wlaczone = "P1", .licznik = "1"},
+    {.opis = "wybór typu wiersza się nie liczy",
+     .c1 = "Jan", .c5 = "PPOMOC", .typ = "BHP rob", .zaklad = "Firma", .panel = &Tbaza_f::Panel9,
+     .wlaczone = "45 39 44 P1 14 23 5 3", .licznik = "1",
+     .po6 = "05-03-2011", .po7 = "06-03-2011", .hint = "Zaświadczanie dla:\rJan \rPPOMOC"},
+    {.opis = "imiona tylko w wierszach 1 i 101", .wiersz = 50, .inneImiona = {1, 101},
+     .wlaczone = "P1 5", .licznik = "2"},
+    {.opis = "bieżący wiersz 101", .wiersz = 101, .c1 = "Ostatni", .typ = "PPOŻ", .inneImiona = {1},
+     .wlaczone = "45 39 44 P1 14 23 5", .licznik = "2",
+     .po5 = "PPOŻ", .po6 = "05-03-2011", .po7 = "06-03-2011", .hint = "Zaświadczanie dla:\rOstatni \rPPOŻ"},
+};
+
+TEST_F(Stan, TrzynascieRegul) {
+  for (const Przypadek& p : kPrzypadki) {
+    SCOPED_TRACE(p.opis);
+    okno = std::make_unique<Tbaza_f>();
+    okno->DataOdTekst = "05-03-2011";
+    okno->DataDoTekst = "06-03-2011";
+    okno->lista->UstawBiezaca(2, p.wiersz);
+    const std::pair<int, const char*> komorki[] = {{1, p.c1}, {2, p.c2}, {5, p.c5}, {6, p.c6}, {7, p.c7}};
+    for (const auto& [k, t] : komorki) Ustaw(k, p.wiersz, QString::fromUtf8(t));
+    for (int r : p.inneImiona) Ustaw(1, r, "Inny");
+    okno->typ_szkolenia->UstawTekst(QString::fromUtf8(p.typ));
+    okno->zaklad1->setText(QString::fromUtf8(p.zaklad));
+    okno->OpenDialog1.FileName = QString::fromUtf8(p.otwarty);
+    okno->Memo3->setPlainText(QString::fromUtf8(p.memo3));
+    okno->Memo4->setPlainText(QString::fromUtf8(p.memo4));
+    okno->BiezacyKurs.UstawBajt(T::OfStatusIndeks, p.status);
+    if (p.panel == &Tbaza_f::Panel9) okno->Panel9->show();
+    else if (p.panel) okno->OtworzPanel(okno.get()->*p.panel);
+
+    Tik();
+
+    EXPECT_EQ(Wlaczone(), p.wlaczone);
+    EXPECT_EQ(okno->Label10->text(), p.licznik);
+    EXPECT_EQ(C(5, p.wiersz), QString::fromUtf8(p.po5 ? p.po5 : p.c5));
+    EXPECT_EQ(C(6, p.wiersz), QString::fromUtf8(p.po6 ? p.po6 : p.c6));
+    EXPECT_EQ(C(7, p.wiersz), QString::fromUtf8(p.po7 ? p.po7 : p.c7));
+    EXPECT_EQ(okno->SpeedButton14->hint(), QString::fromUtf8(p.hint));
+    for (int r = 1; r <= 101; ++r)
+      if (r != p.wiersz)
+        for (int k : {5, 6, 7}) EXPECT_EQ(C(k, r), "") << r;  // no other row is filled
+    EXPECT_TRUE(dialogi.bledy.isEmpty());
+  }
+}
+
+TEST_F(Stan, WartosciSaCzytaneNaNowoWKazdymTiku) {
+  okno->DataOdTekst = "05-03-2011";
+  okno->DataDoTekst = "06-03-2011";
+  okno->typ_szkolenia->UstawIndeks(3);
+  okno->lista->UstawBiezaca(1, 1);
+  Ustaw(1, 1, "Jan");
+  Tik();
+  EXPECT_EQ(C(5, 1), "BHP rob");
+  EXPECT_EQ(okno->Label10->text(), "1");
+
+  // New pickers' dates reach only the next new row.
+  okno->DataOdTekst = "10-04-2011";
+  okno->DataDoTekst = "11-04-2011";
+  okno->typ_szkolenia->UstawIndeks(4);
+  Tik();
+  EXPECT_EQ(C(6, 1), "05-03-2011");
+  okno->lista->UstawBiezaca(1, 2);
+  Ustaw(1, 2, "Anna");
+  Tik();
+  EXPECT_EQ(C(6, 1), "05-03-2011");
+  EXPECT_EQ(C(5, 1), "BHP rob");
+  EXPECT_EQ(C(6, 2), "10-04-2011");
+  EXPECT_EQ(C(7, 2), "11-04-2011");
+  EXPECT_EQ(C(5, 2), "PPOMOC");
+  EXPECT_EQ(okno->Label10->text(), "2");
+
+  // An emptied type of a named row comes back at the next tick.
+  Ustaw(5, 2, "");
+  Tik();
+  EXPECT_EQ(C(5, 2), "PPOMOC");
+
+  // An emptied first name: the row keeps its cells, no longer counts, and the row buttons go off.
+  Ustaw(1, 2, "");
+  Tik();
+  EXPECT_EQ(C(6, 2), "10-04-2011");
+  EXPECT_EQ(okno->Label10->text(), "1");
+  EXPECT_EQ(Wlaczone(), "P1 23 5");
+  // The hint still names the last participant whose row was current.
+  EXPECT_EQ(okno->SpeedButton14->hint(), "Zaświadczanie dla:\rAnna \rPPOMOC");
+  okno->lista->UstawBiezaca(1, 30);
+  Tik();
+  EXPECT_EQ(okno->SpeedButton14->hint(), "Zaświadczanie dla:\rAnna \rPPOMOC");
+}
+
+TEST_F(Stan, PodpowiedzZaswiadczenPokazujeCrJakoNowaLinie) {
+  okno->typ_szkolenia->UstawIndeks(5);
+  Ustaw(1, 1, "Józef");
+  Ustaw(2, 1, "Śliwiński");
+  okno->lista->UstawBiezaca(1, 1);
+  Tik();
+  EXPECT_EQ(okno->SpeedButton14->hint(), "Zaświadczanie dla:\rJózef Śliwiński\rPPOŻ");
+  EXPECT_EQ(okno->SpeedButton14->toolTip(), "Zaświadczanie dla:\nJózef Śliwiński\nPPOŻ");
+}
+
+// What the user types into the in-place editor is in the cell before the
+// editor closes, so the next tick fills the rest of the row.
+TEST_F(Stan, PisanieWEdytorzeKomorkiWypelniaWierszWJednymTiku) {
+  okno->typ_szkolenia->UstawIndeks(1);
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  okno->lista->setFocus();
+  okno->lista->UstawBiezaca(1, 4);
+  QTest::keyClick(okno->lista, 'J');
+  auto* edytor = okno->lista->findChild<QLineEdit*>();
+  ASSERT_NE(edytor, nullptr);
+  ASSERT_TRUE(edytor->isVisible());
+  EXPECT_EQ(C(1, 4), "J");
+  EXPECT_EQ(C(6, 4), "");  // filled by the timer, not by the keystroke
+  QTest::keyClicks(edytor, "an");
+  EXPECT_EQ(C(1, 4), "Jan");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !C(6, 4).isEmpty(); }, 1000));
+  EXPECT_EQ(C(6, 4), "15-12-2026");
+  EXPECT_EQ(C(7, 4), "15-12-2026");
+  EXPECT_EQ(C(5, 4), "BHP admin");
+  EXPECT_EQ(okno->Label10->text(), "1");
+  EXPECT_TRUE(edytor->isVisible());  // still editing
+  EXPECT_EQ(edytor->text(), "Jan");
+  for (int r : {3, 5})
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(C(k, r), "");
+}
+
+// The timer also ticks while a handler waits in a message box.
+TEST_F(Stan, RegulyDzialajaPodczasOknaKomunikatu) {
+  UstawDialogi(nullptr);  // the real message box
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  Ustaw(1, 3, "Jan");
+  QString licznikPodczasPytania;
+  QTimer::singleShot(400, [&] {
+    licznikPodczasPytania = okno->Label10->text();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* pytanie = qobject_cast<QMessageBox*>(w); pytanie && pytanie->isVisible())
+        pytanie->button(QMessageBox::No)->click();
+  });
+  Wykonaj(*okno, &Tbaza_f::SpeedButton39Click);
+  EXPECT_EQ(licznikPodczasPytania, "1");
+  EXPECT_EQ(C(1, 3), "Jan");
+  UstawDialogi(&dialogi);
+}
+
+// ------------------------------------------------------------ window and panels
+
+TEST_F(Stan, OknoBezPrzyciskuZamykania) {
+  EXPECT_EQ(okno->size(), QSize(864, 637));
+  EXPECT_EQ(okno->minimumSize(), okno->maximumSize());
+  EXPECT_EQ(okno->windowTitle(), "Szkolenia");
+  const Qt::WindowFlags f = okno->windowFlags();
+  EXPECT_FALSE(f & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(f & Qt::WindowMaximizeButtonHint);
+  okno->show();
+  EXPECT_FALSE(okno->close());  // a close request from the window manager does nothing
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_EQ(okno->Panel1->geometry(), QRect(10, 8, 717, 622));
+}
+
+TEST_F(Stan, KolumnaPrzyciskowIMalePrzyciski) {
+  struct Przycisk {
+    SpeedButton* b;
+    const char* tytul;
+    int top;
+  };
+  const Przycisk kolumna[] = {
+      {okno->SpeedButton15, "Pomoc", 169},         {okno->SpeedButton9, "Panel kontrolny", 197},
+      {okno->SpeedButton50, "Archiwizacja", 225},  {okno->SpeedButton17, "Baza firm", 271},
+      {okno->SpeedButton47, "Baza uczestników", 293}, {okno->SpeedButton38, "Rozliczenie", 319},
+      {okno->SpeedButton7, "Terminarz", 347},      {okno->SpeedButton8, "Notatki", 375},
+      {okno->SpeedButton23, "Plany szkoleń", 402}, {okno->SpeedButton14, "Zaświadczenia", 430},
+      {okno->SpeedButton6, "Raporty", 458},        {okno->SpeedButton5, "Drukuj listę", 492},
+      {okno->SpeedButton4, "Czytaj listę", 522},   {okno->SpeedButton3, "Zapisz listę", 550},
+      {okno->SpeedButton2, "Nowa lista", 580},     {okno->SpeedButton1, "Koniec", 608}};
+  for (const Przycisk& p : kolumna) {
+    EXPECT_EQ(p.b->text(), QString::fromUtf8(p.tytul));
+    EXPECT_EQ(p.b->geometry(), QRect(740, p.top, 116, 22)) << p.tytul;
+    EXPECT_EQ(p.b->parentWidget(), okno.get());
+  }
+  EXPECT_EQ(okno->SpeedButton14->hint(), "Wydruk zaświadczenia");
+  struct Maly {
+    SpeedButton* b;
+    int left, top;
+    const char* hint;
+  };
+  const Maly male[] = {{okno->SpeedButton40, 458, 36, "Baza klientów"},
+                       {okno->SpeedButton46, 523, 189, "Wstawianie personaliów do listy  szkolenia"},
+                       {okno->SpeedButton45, 554, 189, "Dodawanie uczestnika szkolenia do bazy"},
+                       {okno->SpeedButton44, 581, 190, "Informacja o uczestniku szkolenia"},
+                       {okno->SpeedButton43, 610, 190, "Sortowanie listy"},
+                       {okno->SpeedButton42, 639, 190, "Sortowanie listy"},
+                       {okno->SpeedButton39, 668, 190, "Kasowanie wiersza"}};
+  for (const Maly& m : male) {
+    EXPECT_EQ(m.b->pos(), QPoint(m.left, m.top)) << m.hint;
+    EXPECT_EQ(m.b->hint(), QString::fromUtf8(m.hint));
+    EXPECT_EQ(m.b->parentWidget(), okno->Panel1);
+  }
+  EXPECT_EQ(okno->Label10->text(), "0000");
+  EXPECT_EQ(okno->Timer1->interval(), 100);
+  EXPECT_TRUE(okno->Timer1->isActive());
+}
+
+TEST_F(Stan, KolejnoscPaneli) {
+  const QObjectList dzieci = okno->children();
+  auto pozycja = [&](QWidget* w) { return dzieci.indexOf(w); };
+  const QList<QWidget*> odDolu = {okno->Panel1, okno->Panel4, okno->Panel3, okno->Panel5,
+                                  okno->Panel6, okno->Panel2, okno->Panel11, okno->Panel9};
+  for (int i = 0; i + 1 < odDolu.size(); ++i)
+    EXPECT_LT(pozycja(odDolu[i]), pozycja(odDolu[i + 1])) << odDolu[i + 1]->objectName().toStdString();
+  EXPECT_EQ(okno->Panel10->parentWidget(), okno->Panel1);
+  for (QFrame* p : {okno->Panel2, okno->Panel3, okno->Panel4, okno->Panel5, okno->Panel6, okno->Panel9,
+                    okno->Panel10, okno->Panel11})
+    EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
+}
+
+struct DuzyPanel {
+  const char* nazwa;
+  QFrame* Tbaza_f::*panel;
+  void (Tbaza_f::*otworz)();          // null: opened by its own Part's handler
+  SpeedButton* Tbaza_f::*zamknij;     // null: closed by its own Part's handler
+  bool wylaczaDodatkowe;
+};
+
+const DuzyPanel kDuzePanele[] = {
+    {"Panel2", &Tbaza_f::Panel2, nullptr, nullptr, true},
+    {"Panel3", &Tbaza_f::Panel3, &Tbaza_f::SpeedButton6Click, &Tbaza_f::SpeedButton13, false},
+    {"Panel4", &Tbaza_f::Panel4, &Tbaza_f::SpeedButton15Click, &Tbaza_f::SpeedButton16, false},
+    {"Panel5", &Tbaza_f::Panel5, &Tbaza_f::SpeedButton23Click, &Tbaza_f::SpeedButton24, false},
+    {"Panel6", &Tbaza_f::Panel6, &Tbaza_f::SpeedButton14Click, &Tbaza_f::SpeedButton29, false},
+};
+
+TEST_F(Stan, OtwieranieIZamykanieDuzychPaneli) {
+  for (const DuzyPanel& d : kDuzePanele) {
+    SCOPED_TRACE(d.nazwa);
+    QFrame* panel = okno.get()->*d.panel;
+    panel->setGeometry(100, 100, 10, 10);  // every opening places the panel
+    if (d.otworz) Wykonaj(*okno, d.otworz);
+    else okno->OtworzPanel(panel);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->geometry(), QRect(8, 8, 717, 626));
+    EXPECT_TRUE(okno->PanelOtwarty());
+    EXPECT_EQ(IleWlaczonych(Glowne()), 0);
+    EXPECT_EQ(IleWlaczonych(Dodatkowe()), d.wylaczaDodatkowe ? 0 : 4);
+    // Everything a rule governs may be allowed, yet the column stays off while the panel is open.
+    okno->zaklad1->setText("Firma");
+    okno->typ_szkolenia->UstawIndeks(2);
+    Ustaw(1, 1, "Jan");
+    okno->lista->UstawBiezaca(1, 1);
+    Tik();
+    EXPECT_EQ(IleWlaczonych(Glowne()), 0);
+    EXPECT_TRUE(okno->Panel1->isEnabled());
+    EXPECT_TRUE(okno->SpeedButton39->isEnabled());
+
+    if (d.zamknij) (okno.get()->*d.zamknij)->click();
+    else okno->ZamknijPanel(panel);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(okno->PanelOtwarty());
+    EXPECT_EQ(IleWlaczonych(Glowne()) + IleWlaczonych(Dodatkowe()), 16);
+    Tik();
+    EXPECT_EQ(IleWlaczonych(Glowne()), 12);
+
+    // With nothing on the form the rules take four of them back at the next tick.
+    okno->CzyscDane();
+    if (d.otworz) Wykonaj(*okno, d.otworz);
+    else okno->OtworzPanel(panel);
+    if (d.zamknij) (okno.get()->*d.zamknij)->click();
+    else okno->ZamknijPanel(panel);
+    EXPECT_EQ(IleWlaczonych(Glowne()), 12);
+    Tik();
+    for (SpeedButton* b : {okno->SpeedButton3, okno->SpeedButton5, okno->SpeedButton14, okno->SpeedButton23})
+      EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(IleWlaczonych(Glowne()), 8);
+    EXPECT_TRUE(dialogi.bledy.isEmpty());
+  }
+}
+
+// A preparation that fails must not leave the window without "Koniec" and
+// without a close box: the error is shown, then every button comes back.
+struct DialogiZeStanem : DialogiSkryptowe {
+  std::function<void()> przyBledzie;
+  void blad(const QString& tekst) override {
+    if (przyBledzie) przyBledzie();
+    DialogiSkryptowe::blad(tekst);
+  }
+};
+
+TEST_F(Stan, NieudanePrzygotowanieOddajeWszystkiePrzyciski) {
+  DialogiZeStanem zeStanem;
+  for (const DuzyPanel& d : kDuzePanele) {
+    SCOPED_TRACE(d.nazwa);
+    zeStanem.bledy.clear();
+    QFrame* panel = okno.get()->*d.panel;
+    int wlaczonePrzyBledzie = -1;
+    zeStanem.przyBledzie = [&] { wlaczonePrzyBledzie = IleWlaczonych(Glowne()); };
+    bool ukrytyPodczasPrzygotowania = false;
+    okno->OtworzPanel(panel, [&] {
+      ukrytyPodczasPrzygotowania = panel->isHidden() && !okno->SpeedButton1->isEnabled();
+      throw BladWeWy(BladWeWy::OdmowaDostepu);
+    });
+    EXPECT_TRUE(ukrytyPodczasPrzygotowania);
+    EXPECT_EQ(zeStanem.bledy, QStringList{"File access denied"});
+    EXPECT_EQ(wlaczonePrzyBledzie, 0);  // the error box comes first
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(okno->PanelOtwarty());
+    EXPECT_EQ(IleWlaczonych(Glowne()) + IleWlaczonych(Dodatkowe()), 16);
+  }
+}
+
+TEST_F(Stan, PanelPomocy) {
+  Wykonaj(*okno, &Tbaza_f::SpeedButton15Click);
+  EXPECT_FALSE(okno->Panel4->isHidden());
+  EXPECT_TRUE(okno->Memo1->isReadOnly());
+  EXPECT_EQ(okno->Memo1->geometry(), QRect(28, 133, 677, 439));
+  EXPECT_EQ(okno->SpeedButton16->geometry(), QRect(28, 589, 125, 22));
+  EXPECT_EQ(okno->SpeedButton16->text(), "Zamknij");
+
+  const QStringList rozdzialy = okno->Memo1->toPlainText().split("\n\n");
+  const QStringList naglowki = {"Przygotowanie programu do pracy.", "Aktualizacja programu.",
+                                "Wpis nowego szkolenia.", "Zapis szkolenia.",
+                                "Baza uczestników szkolenia.", "Drukowanie listy.",
+                                "Wczytanie listy.", "Status listy.",
+                                "Raporty.", "Plan szkoleń.",
+                                "Zaświadczenia."};
+  ASSERT_EQ(rozdzialy.size(), naglowki.size());
+  for (int i = 0; i < naglowki.size(); ++i) {
+    const QStringList linie = rozdzialy[i].split('\n');
+    ASSERT_GE(linie.size(), 3) << i;
+    EXPECT_EQ(linie[0], naglowki[i]);
+    const QChar kreska = naglowki[i] == "Baza uczestników szkolenia." ? '_' : '-';
+    EXPECT_EQ(linie[1], QString(naglowki[i].size(), kreska));
+    EXPECT_FALSE(linie[2].trimmed().isEmpty());
+  }
+  EXPECT_TRUE(okno->Memo1->toPlainText().contains("Aktualizacja oprogramowania"));
+
+  okno->SpeedButton16->click();
+  EXPECT_TRUE(okno->Panel4->isHidden());
+}
+
+// ------------------------------------------------------------ per-row course type
+
+TEST_F(Stan, WyborTypuOtwieraSieTylkoNaTypieWierszaZImieniem) {
+  struct {
+    int kolumna;
+    const char* imie;
+    bool otwiera;
+  } const przypadki[] = {{5, "Jan", true}, {5, "", false}, {2, "Jan", false}, {6, "Jan", false}, {1, "Jan", false}};
+  okno->lista_typow->UstawIndeks(2);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.kolumna);
+    okno->Panel9->hide();
+    Ustaw(1, 3, p.imie);
+    okno->lista->UstawBiezaca(p.kolumna, 3);
+    Wykonaj(*okno, &Tbaza_f::listaDblClick);
+    EXPECT_EQ(!okno->Panel9->isHidden(), p.otwiera);
+    if (p.otwiera) EXPECT_EQ(okno->Panel9->geometry(), QRect(287, 233, 185, 161));
+    EXPECT_EQ(okno->lista_typow->ItemIndex(), 2);  // left as it was
+  }
+  EXPECT_EQ(IleWlaczonych(Glowne()), 12);  // disables nothing
+}
+
+TEST_F(Stan, WyborTypuUstawiaTypBiezacegoWiersza) {
+  Ustaw(1, 3, "Jan");
+  Ustaw(5, 3, "BHP admin");
+  okno->lista->UstawBiezaca(5, 3);
+  struct {
+    const char* opis;
+    std::function<void()> wybor;
+    const char* typ;
+  } const przypadki[] = {
+      {"pusty element zostawia typ", [&] { okno->lista_typow->UstawIndeks(0); }, "BHP admin"},
+      {"wpisany tekst zostawia typ", [&] { okno->lista_typow->UstawTekst("PPOMO"); }, "BHP admin"},
+      {"element listy", [&] { okno->lista_typow->UstawIndeks(5); }, "PPOŻ"},
+      {"kolejny element", [&] { okno->lista_typow->UstawIndeks(3); }, "BHP rob"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Wykonaj(*okno, &Tbaza_f::listaDblClick);
+    ASSERT_FALSE(okno->Panel9->isHidden());
+    p.wybor();
+    Wykonaj(*okno, &Tbaza_f::lista_typowChange);
+    EXPECT_TRUE(okno->Panel9->isHidden());
+    EXPECT_EQ(C(5, 3), QString::fromUtf8(p.typ));
+    EXPECT_EQ(C(5, 2), "");
+    EXPECT_EQ(C(5, 4), "");
+  }
+}
+
+TEST_F(Stan, WyborTypuReagujeNaUzytkownika) {
+  Ustaw(1, 3, "Jan");
+  okno->lista->UstawBiezaca(5, 3);
+  Wykonaj(*okno, &Tbaza_f::listaDblClick);
+  okno->lista_typow->setCurrentIndex(4);
+  emit okno->lista_typow->activated(4);  // a pick from the list
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_EQ(C(5, 3), "PPOMOC");
+
+  Wykonaj(*okno, &Tbaza_f::listaDblClick);
+  QTest::keyClick(okno->lista_typow->lineEdit(), 'x');  // a keystroke closes it and keeps the type
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_EQ(C(5, 3), "PPOMOC");
+
+  Wykonaj(*okno, &Tbaza_f::listaDblClick);
+  okno->CzyscDane();  // the program's own changes do not count as a choice
+  EXPECT_FALSE(okno->Panel9->isHidden());
+  okno->SpeedButton49->click();
+  EXPECT_TRUE(okno->Panel9->isHidden());
+}
+
+TEST_F(Stan, WyborTypuZostajeNadPanelemOtwartymPoNim) {
+  Ustaw(1, 3, "Jan");
+  okno->lista->UstawBiezaca(5, 3);
+  okno->show();
+  Wykonaj(*okno, &Tbaza_f::listaDblClick);
+  Wykonaj(*okno, &Tbaza_f::SpeedButton15Click);
+  QWidget* w = okno->childAt(QPoint(287 + 90, 233 + 80));
+  while (w && w != okno->Panel9 && w != okno->Panel4) w = w->parentWidget();
+  EXPECT_EQ(w, okno->Panel9);
+  EXPECT_TRUE(okno->PanelOtwarty());
+}
+
+// ------------------------------------------------------------ archive lock
+
+struct Archiwum : Stan {
+  void Kurs(const QString& nazwa, int status) {
+    T kurs;
+    kurs.UstawTekst(T::OfZaklad1, T::DlugoscZakladu, "Firma " + nazwa);
+    kurs.UstawBajt(T::OfStatusIndeks, status);
+    kurs.UstawKomorke(1, 1, "Jan");
+    kurs.Zapisz(Plik(nazwa));
+  }
+};
+
+TEST_F(Archiwum, BlokadaIJejKoniec) {
+  Kurs("arch.szk", 1);
+  Kurs("biez.szk", 2);
+  Czytaj("arch.szk");
+  EXPECT_TRUE(okno->Panel1->isEnabled());
+  Tik();
+  EXPECT_FALSE(okno->Panel1->isEnabled());
+  EXPECT_FALSE(okno->lista->isEnabled());
+  EXPECT_TRUE(okno->SpeedButton3->isEnabled());  // the column keeps its own rules
+  EXPECT_TRUE(okno->SpeedButton5->isEnabled());
+
+  // "Nowa lista" leaves the current course, so the lock stays.
+  dialogi.Tak();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton2Click);
+  Tik();
+  EXPECT_FALSE(okno->Panel1->isEnabled());
+
+  // Unlocking answered No keeps it.
+  dialogi.Nie();
+  Wykonaj(*okno, &Tbaza_f::Image1DblClick);
+  Tik();
+  EXPECT_FALSE(okno->Panel1->isEnabled());
+
+  dialogi.Tak();
+  Wykonaj(*okno, &Tbaza_f::Image1DblClick);
+  EXPECT_EQ(dialogi.zapis.last(), "pytanie: Odblokować szkolenie ?");
+  EXPECT_TRUE(okno->Panel1->isEnabled());
+  Tik();
+  EXPECT_TRUE(okno->Panel1->isEnabled());
+
+  // Reading another course with another status lifts the lock as well.
+  Czytaj("arch.szk");
+  Tik();
+  EXPECT_FALSE(okno->Panel1->isEnabled());
+  Czytaj("biez.szk");
+  Tik();
+  EXPECT_TRUE(okno->Panel1->isEnabled());
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
+TEST_F(Archiwum, ZapisListyNieZdejmujeBlokady) {
+  Kurs("arch.szk", 1);
+  Czytaj("arch.szk");
+  Tik();
+  Zapisz("arch.szk");
+  Tik();
+  EXPECT_FALSE(okno->Panel1->isEnabled());
+  EXPECT_EQ(okno->BiezacyKurs.StatusIndeks(), 1);
+}
+}  // namespace
