@@ -5,38 +5,12 @@
 
 #include "cp1250.h"
 #include "daty.h"
-#include "dialogi_skryptowe.h"
-#include "drzewo.h"
-#include "listy.h"
-#include "platforma.h"
+#include "okno_testowe.h"
 
 namespace {
 using T = TDaneSzkolenia;
 
-struct Kurs : ::testing::Test {
-  DialogiSkryptowe dialogi;
-  std::unique_ptr<DrzewoTestowe> drzewo;
-  std::unique_ptr<Tbaza_f> okno;
-
-  void SetUp() override {
-    zegar::Ustaw(QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
-    drzewo = std::make_unique<DrzewoTestowe>();
-    okno = std::make_unique<Tbaza_f>();
-  }
-  void TearDown() override {
-    okno.reset();
-    drzewo.reset();
-    zegar::Ustaw(std::nullopt);
-  }
-  QString Plik(const QString& nazwa) const { return drzewo->Sciezka("Szkolenia/" + nazwa); }
-  void Zapisz(const QString& nazwa) {
-    dialogi.Plik(Plik(nazwa));
-    Wykonaj(*okno, &Tbaza_f::SpeedButton3Click);
-  }
-  void Czytaj(const QString& nazwa) {
-    dialogi.Plik(Plik(nazwa));
-    Wykonaj(*okno, &Tbaza_f::SpeedButton4Click);
-  }
+struct Kurs : OknoTestowe {
   void Wypelnij() {
     okno->zaklad1->setText(QString(90, QChar(u'Ż')));
     okno->zaklad2->setText("Zakład Usług Leśnych");
