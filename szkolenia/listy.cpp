@@ -139,11 +139,14 @@ void Tbaza_f::ZbudujKolumne() {
   SpeedButton4->setHint(QStringLiteral("Wczytanie listy z biblioteki"));
   SpeedButton3->setHint(QStringLiteral("Zapis listy do biblioteki"));
   SpeedButton2->setHint(QStringLiteral("Nowe szkolenie"));
+  SpeedButton5->setHint(QStringLiteral("Lista obecności"));
 
   Polacz(SpeedButton2, &Tbaza_f::SpeedButton2Click);
   Polacz(SpeedButton3, &Tbaza_f::SpeedButton3Click);
   Polacz(SpeedButton4, &Tbaza_f::SpeedButton4Click);
   Polacz(SpeedButton15, &Tbaza_f::SpeedButton15Click);
+  Polacz(SpeedButton5, &Tbaza_f::SpeedButton5Click);
+  connect(Label12, &KlikanyLabel::Click, this, [this] { Wykonaj(*this, &Tbaza_f::Label12Click); });
 }
 
 void Tbaza_f::ZbudujPanel1() {
