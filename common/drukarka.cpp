@@ -115,8 +115,18 @@ void Prostokat(QPainter& p, int x1, int y1, int x2, int y2) {
   if (r.isEmpty()) return;
   // The outline lies on the rectangle's own outer dots; the right and bottom
   // corner coordinates are the first dots outside it.
-  p.fillRect(r, Qt::black);
-  if (r.width() > 2 && r.height() > 2) p.fillRect(r.adjusted(1, 1, -1, -1), Qt::white);
+  if (r.width() <= 2 || r.height() <= 2) {
+    p.fillRect(r, Qt::black);
+    return;
+  }
+  p.fillRect(r, Qt::white);
+  // Stroked, not filled: viewers that scale a page down keep a stroke visible.
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+  p.restore();
 }
 
 void Obraz(QPainter& p, int x1, int y1, int x2, int y2, const QImage& obraz) {

@@ -10,7 +10,7 @@
 
 namespace {
 Drukarka* g_zastepstwo = nullptr;
-}
+}  // namespace
 
 Drukarka& drukarka() {
   // Never destroyed: it must not outlive the application object's teardown.

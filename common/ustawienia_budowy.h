@@ -8,7 +8,7 @@ inline const QString AdresPocztyAutora = QStringLiteral("biuro@example.com");
 
 // The six lines of the contact card; the last two show the two addresses.
 inline const QStringList WizytowkaAutora = {
-    QStringLiteral("Pracownia Programów Szkoleniowych"),
+    QStringLiteral("Pracownia Programów BHP"),
     QStringLiteral("ul. Przykładowa 1"),
     QStringLiteral("00-001 Warszawa"),
     QStringLiteral("tel. 22 000 00 00"),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -279,6 +281,28 @@ TEST_F(Pdf, TekstWracaZPlikuZPolskimiLiteramiIOdPoczatkuObszaruDruku) {
   const QRectF obszar = pdf.printer().pageLayout().paintRectPoints();
   EXPECT_NEAR(m.captured(1).toDouble(), obszar.left() + 28.8, 0.6);
   EXPECT_NEAR(m.captured(2).toDouble(), obszar.top() + 57.6, 2.0);
+}
+
+TEST_F(Pdf, RamkaJednegoPunktuWidacNaZmniejszonejStronie) {
+  pdf.DrukujDoPdf(plik);  // the real printer's own resolution
+  {
+    Dokument d(pdf);
+    UstawDrukarke();
+    RysujProstokat(10, 15, 180, 2);
+    d.Zakoncz();
+  }
+  // Seen at 50 dpi a dot is a fraction of a pixel; the rule must still show.
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                                       QStringLiteral("-singlefile"), plik, katalog.filePath(QStringLiteral("maly"))});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QImage maly(katalog.filePath(QStringLiteral("maly.pgm")));
+  ASSERT_FALSE(maly.isNull());
+  const QRectF obszar = pdf.printer().pageLayout().paintRectPoints();
+  const int x = qRound((obszar.left() + 100 * 72.0 / 25) * 50 / 72);
+  int najciemniejszy = 255;
+  for (int y = 0; y < maly.height() / 4; ++y) najciemniejszy = std::min(najciemniejszy, qGray(maly.pixel(x, y)));
+  EXPECT_LT(najciemniejszy, 160);
 }
 
 TEST_F(Pdf, PrzerwanyDokumentNieZostawiaPliku) {
