@@ -13,7 +13,7 @@ Drukarka* g_zastepstwo = nullptr;
 }  // namespace
 
 Drukarka& drukarka() {
-  // Never destroyed: it must not outlive the application object's teardown.
+  // Never destroyed: a printer torn down after the application object can crash at exit.
   static DrukarkaQt* prawdziwa = new DrukarkaQt;
   return g_zastepstwo ? *g_zastepstwo : *prawdziwa;
 }
