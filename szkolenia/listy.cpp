@@ -143,6 +143,7 @@ void Tbaza_f::ZbudujKolumne() {
   SpeedButton4->setHint(QStringLiteral("Wczytanie listy z biblioteki"));
   SpeedButton3->setHint(QStringLiteral("Zapis listy do biblioteki"));
   SpeedButton2->setHint(QStringLiteral("Nowe szkolenie"));
+  SpeedButton5->setHint(QStringLiteral("Lista obecności"));
 
   Polacz(SpeedButton2, &Tbaza_f::SpeedButton2Click);
   Polacz(SpeedButton3, &Tbaza_f::SpeedButton3Click);
@@ -154,6 +155,8 @@ void Tbaza_f::ZbudujKolumne() {
   Polacz(SpeedButton39, &Tbaza_f::SpeedButton39Click);
   Polacz(SpeedButton42, &Tbaza_f::SpeedButton42Click);
   Polacz(SpeedButton43, &Tbaza_f::SpeedButton43Click);
+  Polacz(SpeedButton5, &Tbaza_f::SpeedButton5Click);
+  connect(Label12, &KlikanyLabel::Click, this, [this] { Wykonaj(*this, &Tbaza_f::Label12Click); });
 }
 
 void Tbaza_f::ZbudujPanel1() {

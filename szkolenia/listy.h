@@ -81,6 +81,12 @@ class Tbaza_f : public QWidget {
   void SpeedButton42Click();
   void SpeedButton43Click();
 
+  // --- attendance list
+  void SpeedButton5Click();  // "Drukuj listę"
+
+  // --- about box
+  void Label12Click();
+
   // --- settings records held in memory
   TNumerator Numerator;
   TParametryPanelu ParametryPanelu;

@@ -1,11 +1,14 @@
 #include <QApplication>
 
 #include "listy.h"
+#include "wizyt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Szkolenia"));
   Tbaza_f baza_f;
+  Tform3 okno3;  // hidden until "O programie"
+  form3 = &okno3;
   baza_f.show();
   return app.exec();
 }

@@ -1,0 +1,119 @@
+#include "wizyt.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QUrl>
+
+#include "bledy.h"
+#include "platforma.h"
+#include "ustawienia_budowy.h"
+
+Tform3* form3 = nullptr;
+
+namespace {
+QLabel* Linia(QWidget* rodzic, const char* nazwa, const QString& tekst, int left, int top) {
+  auto* l = new QLabel(tekst, rodzic);
+  l->setObjectName(QString::fromLatin1(nazwa));
+  l->move(left, top);
+  l->adjustSize();
+  return l;
+}
+
+// Qt's long time format names the time zone as well; the clocks show the time of day.
+QString FormatBezStrefy(const QString& format) {
+  QString wynik;
+  bool cytat = false;
+  for (const QChar z : format) {
+    if (z == QLatin1Char('\'')) cytat = !cytat;
+    if (!cytat && z == QLatin1Char('t')) continue;
+    wynik += z;
+  }
+  return wynik.simplified();
+}
+}  // namespace
+
+QString TekstCzasu(const QTime& czas) {
+  const QLocale l;
+  return l.toString(czas, FormatBezStrefy(l.timeFormat(QLocale::LongFormat)));
+}
+
+Tform3::Tform3(QWidget* rodzic)
+    : QWidget(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("form3"));
+  setWindowTitle(QString());
+  setFixedSize(349, 175);
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(11);
+  setFont(f);
+
+  Panel2 = new QFrame(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setGeometry(12, 8, 329, 109);
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel2->setAutoFillBackground(true);
+  QPalette biala = Panel2->palette();
+  biala.setColor(QPalette::Window, Qt::white);
+  Panel2->setPalette(biala);
+
+  const QStringList& karta = WizytowkaAutora;
+  Label1 = Linia(Panel2, "Label1", karta.value(0), 52, 4);
+  Label2 = Linia(Panel2, "Label2", karta.value(1), 20, 20);
+  Label3 = Linia(Panel2, "Label3", karta.value(2), 52, 36);
+  Label6 = Linia(Panel2, "Label6", karta.value(3), 48, 56);
+  Label4 = Linia(Panel2, "Label4", karta.value(4), 52, 76);
+  Label5 = Linia(Panel2, "Label5", karta.value(5), 52, 92);
+
+  Bevel1 = new QFrame(Panel2);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setGeometry(232, 5, 93, 101);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Image1 = new QLabel(Panel2);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(236, 9, 85, 93);
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/zasoby/wizytowka.jpg")));
+
+  Label7 = Linia(this, "Label7", QStringLiteral("00:00:00"), 293, 126);
+  Label7->setMinimumWidth(52);
+
+  SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Odwiedź witrynę www autora"), 12, 128, 177, 22);
+  SpeedButton2 = new SpeedButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Wyślij pocztę"), 12, 148, 177, 22);
+  SpeedButton3 = new SpeedButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("Powrót"), 232, 145, 109, 22);
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton1Click(); }); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton2Click(); }); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton3Click(); }); });
+
+  if (const QScreen* ekran = QGuiApplication::primaryScreen())
+    move(ekran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+  // The clock runs from creation on, shown or not.
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { WykonajZObsluga([this] { Timer1Timer(); }); });
+  Timer1->start();
+}
+
+Tform3::~Tform3() {
+  if (form3 == this) form3 = nullptr;
+}
+
+void Tform3::SpeedButton1Click() { uruchamianie().OtworzAdres(QUrl(AdresWitrynyAutora)); }
+
+void Tform3::SpeedButton2Click() {
+  uruchamianie().OtworzAdres(QUrl(QStringLiteral("mailto:") + AdresPocztyAutora));
+}
+
+void Tform3::SpeedButton3Click() { hide(); }
+
+void Tform3::Timer1Timer() { Label7->setText(TekstCzasu(zegar::Teraz().time())); }
+
+void Tform3::Pokaz() {
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+}
+
+void Tform3::closeEvent(QCloseEvent* e) { e->ignore(); }

@@ -1,0 +1,61 @@
+#include "wydruk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "drukarka.h"
+
+std::int32_t PunktyNaMmX = 0;
+std::int32_t PunktyNaMmY = 0;
+std::int32_t PunktyNaCalY = 0;
+
+namespace {
+// Nearest whole number, a value exactly halfway going to the even neighbour.
+std::int32_t ZaokraglijDoParzystej(double v) {
+  double r = std::round(v);
+  if (std::fabs(v - std::trunc(v)) == 0.5) r = 2.0 * std::round(v / 2.0);
+  return static_cast<std::int32_t>(
+      std::clamp(r, -double(std::numeric_limits<std::int32_t>::max()), double(std::numeric_limits<std::int32_t>::max())));
+}
+
+// Units to dots; values typed into settings must not overflow the canvas.
+int Punkty(std::int64_t jednostki, std::int32_t naJednostke) {
+  const std::int64_t v = jednostki * naJednostke;
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void UstawDrukarke() {
+  const Drukarka& d = drukarka();
+  const int dpiX = d.DpiX();
+  const int dpiY = d.DpiY();
+  PunktyNaCalY = dpiY;
+  PunktyNaMmX = ZaokraglijDoParzystej(dpiX / 25.0);
+  PunktyNaMmY = ZaokraglijDoParzystej(dpiY / 25.0);
+}
+
+void RysujProstokat(std::int32_t x, std::int32_t y, std::int32_t szerokosc, std::int32_t wysokosc) {
+  drukarka().Prostokat(Punkty(x, PunktyNaMmX), Punkty(y, PunktyNaMmY), Punkty(std::int64_t(x) + szerokosc, PunktyNaMmX),
+                       Punkty(std::int64_t(y) + wysokosc, PunktyNaMmY));
+}
+
+void UstawCzcionke(const QString& nazwa_czcionki, std::int32_t rozmiar) {
+  CzcionkaDrukarki& c = drukarka().Czcionka;
+  // A face name holds at most 31 characters.
+  if (!nazwa_czcionki.isEmpty()) c.nazwa = nazwa_czcionki.left(31);
+  c.wysokosc = -ZaokraglijDoParzystej(double(std::int64_t(rozmiar) * PunktyNaCalY) / 72.0);
+}
+
+void PiszTekst(std::int32_t x, std::int32_t y, const QString& tekst) {
+  drukarka().Tekst(Punkty(x, PunktyNaMmX), Punkty(y, PunktyNaMmY), tekst);
+}
+
+void Pogrubienie(std::uint8_t wlacz) {
+  if (wlacz == 1) drukarka().Czcionka.styl = StylPogrubiony;
+  else if (wlacz == 0) drukarka().Czcionka.styl = StylZwykly;
+}
+
+void UstawPoziomo() { drukarka().UstawOrientacje(Orientacja::Pozioma); }
+
+void UstawPionowo() { drukarka().UstawOrientacje(Orientacja::Pionowa); }

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QTest>
+
+#include "dialogi_skryptowe.h"
+#include "drzewo.h"
+#include "listy.h"
+#include "platforma.h"
+#include "ustawienia_budowy.h"
+#include "wizyt.h"
+
+namespace {
+struct UruchamianieZapisujace : Uruchamianie {
+  UruchamianieZapisujace() { UstawUruchamianie(this); }
+  ~UruchamianieZapisujace() override { UstawUruchamianie(nullptr); }
+  void UruchomProgram(const QString& program, const QStringList&) override { programy << program; }
+  void OtworzAdres(const QUrl& adres) override { adresy << adres.toString(); }
+  QStringList programy, adresy;
+};
+
+struct Wizytowka : ::testing::Test {
+  UruchamianieZapisujace uruchamianie;
+  Tform3 okno;
+  void TearDown() override {
+    zegar::Ustaw(std::nullopt);
+    QLocale::setDefault(QLocale::system());
+  }
+};
+
+TEST_F(Wizytowka, PrzyciskiOtwierajaStroneIPocztePrzezSystem) {
+  EXPECT_TRUE(AdresWitrynyAutora.startsWith(QStringLiteral("https://")));
+  okno.SpeedButton1->click();
+  okno.SpeedButton2->click();
+  EXPECT_EQ(uruchamianie.adresy, (QStringList{AdresWitrynyAutora, QStringLiteral("mailto:") + AdresPocztyAutora}));
+  EXPECT_TRUE(uruchamianie.programy.isEmpty());
+}
+
+TEST_F(Wizytowka, ZegarPokazujeCzasZZegaraWDlugimFormacie) {
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  zegar::Ustaw(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 5)));
+  okno.Timer1Timer();
+  EXPECT_EQ(okno.Label7->text(), "14:03:05");
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(TekstCzasu(QTime(14, 3, 5)), "2:03:05 PM");
+
+  // The timer keeps it running while the window is hidden.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  ASSERT_FALSE(okno.isVisible());
+  zegar::Ustaw(QDateTime(QDate(2026, 12, 15), QTime(9, 59, 58)));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Label7->text() == "09:59:58"; }, 1000));
+}
+
+TEST_F(Wizytowka, OknoZamykaTylkoPowrot) {
+  EXPECT_EQ(okno.size(), QSize(349, 175));
+  EXPECT_TRUE(okno.windowTitle().isEmpty());
+  EXPECT_FALSE(okno.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(okno.windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(okno.Image1->pixmap().isNull());
+  // Card lines 1 to 6 stand in Label1, 2, 3, 6, 4, 5.
+  const QLabel* karta[] = {okno.Label1, okno.Label2, okno.Label3, okno.Label6, okno.Label4, okno.Label5};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(karta[i]->text().toStdString(), WizytowkaAutora[i].toStdString());
+  okno.Pokaz();
+  QCloseEvent zamkniecie;
+  QCoreApplication::sendEvent(&okno, &zamkniecie);
+  EXPECT_TRUE(okno.isVisible());
+  okno.SpeedButton3->click();
+  EXPECT_FALSE(okno.isVisible());
+  okno.Pokaz();
+  EXPECT_TRUE(okno.isVisible());
+}
+
+TEST_F(Wizytowka, EtykietaOknaGlownegoPokazujeOknoBezModalnosci) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe drzewo;
+  Tbaza_f baza;
+  form3 = &okno;
+  okno.setEnabled(false);
+  baza.show();
+  QTest::mouseClick(baza.Label12, Qt::LeftButton);
+  EXPECT_TRUE(okno.isVisible());
+  EXPECT_TRUE(okno.isEnabled());
+  EXPECT_FALSE(okno.isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(dialogi.zapis.isEmpty());
+  baza.hide();
+}
+}  // namespace

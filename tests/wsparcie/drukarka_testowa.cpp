@@ -1,0 +1,120 @@
+#include "drukarka_testowa.h"
+
+#include <QProcess>
+
+using W = WywolanieDrukarki;
+
+namespace {
+W Obszar(W::Rodzaj rodzaj, int x1, int y1, int x2, int y2) {
+  W w{rodzaj};
+  w.x1 = x1;
+  w.y1 = y1;
+  w.x2 = x2;
+  w.y2 = y2;
+  return w;
+}
+}  // namespace
+
+DrukarkaRejestrujaca::DrukarkaRejestrujaca(int x, int y) : dpiX(x), dpiY(y) { ZastapDrukarke(this); }
+DrukarkaRejestrujaca::~DrukarkaRejestrujaca() { ZastapDrukarke(nullptr); }
+
+void DrukarkaRejestrujaca::Zapisz(W w) {
+  w.strona = strona_;
+  w.czcionka = Czcionka;
+  if (przed) przed(w);
+  zapis.push_back(std::move(w));
+}
+
+std::vector<W> DrukarkaRejestrujaca::Rodzaju(W::Rodzaj r) const {
+  std::vector<W> wynik;
+  for (const W& w : zapis)
+    if (w.rodzaj == r) wynik.push_back(w);
+  return wynik;
+}
+
+int DrukarkaRejestrujaca::Strony() const {
+  int strony = 0;
+  for (const W& w : zapis) {
+    if (w.rodzaj == W::Poczatek) strony = 1;
+    if (w.rodzaj == W::NowaStrona) ++strony;
+  }
+  return strony;
+}
+
+void DrukarkaRejestrujaca::rozpocznij() {
+  strona_ = 1;
+  Zapisz({W::Poczatek});
+}
+void DrukarkaRejestrujaca::nowaStrona() {
+  Zapisz({W::NowaStrona});
+  ++strona_;
+}
+void DrukarkaRejestrujaca::zakoncz() {
+  Zapisz({W::Koniec});
+  strona_ = 0;
+}
+void DrukarkaRejestrujaca::przerwij() {
+  strona_ = 0;
+  W w{W::Przerwanie};
+  w.czcionka = Czcionka;
+  zapis.push_back(w);  // recorded even when `przed` would fail
+}
+void DrukarkaRejestrujaca::tekst(int x, int y, const QString& t) {
+  W w{W::Tekst};
+  w.x1 = x;
+  w.y1 = y;
+  w.tekst = t;
+  Zapisz(w);
+}
+void DrukarkaRejestrujaca::prostokat(int x1, int y1, int x2, int y2) { Zapisz(Obszar(W::Prostokat, x1, y1, x2, y2)); }
+void DrukarkaRejestrujaca::obraz(int x1, int y1, int x2, int y2, const QImage&) {
+  Zapisz(Obszar(W::Obraz, x1, y1, x2, y2));
+}
+void DrukarkaRejestrujaca::ustawOrientacjeUrzadzenia(::Orientacja o) {
+  W w{W::Orientacja};
+  w.orientacja = o;
+  Zapisz(w);
+  orientacja_ = o;
+}
+
+DrukarkaObrazowa::DrukarkaObrazowa(int dpi, QSize strona, QColor papier)
+    : dpi_(dpi), rozmiar_(strona), papier_(papier) {
+  ZastapDrukarke(this);
+}
+DrukarkaObrazowa::~DrukarkaObrazowa() {
+  PrzerwijDokument();
+  ZastapDrukarke(nullptr);
+}
+
+void DrukarkaObrazowa::NowyArkusz() {
+  if (malarz_) malarz_->end();
+  QImage arkusz(rozmiar_, QImage::Format_RGB32);
+  const int naMetr = qRound(dpi_ / 0.0254);
+  arkusz.setDotsPerMeterX(naMetr);
+  arkusz.setDotsPerMeterY(naMetr);
+  arkusz.fill(papier_);
+  strony.push_back(arkusz);
+  malarz_ = std::make_unique<QPainter>(&strony.back());
+}
+
+void DrukarkaObrazowa::rozpocznij() {
+  malarz_.reset();
+  strony.clear();
+  NowyArkusz();
+}
+void DrukarkaObrazowa::nowaStrona() { NowyArkusz(); }
+void DrukarkaObrazowa::zakoncz() { malarz_.reset(); }
+void DrukarkaObrazowa::przerwij() { malarz_.reset(); }
+void DrukarkaObrazowa::tekst(int x, int y, const QString& t) { plotno::Tekst(*malarz_, Czcionka, dpi_, x, y, t); }
+void DrukarkaObrazowa::prostokat(int x1, int y1, int x2, int y2) { plotno::Prostokat(*malarz_, x1, y1, x2, y2); }
+void DrukarkaObrazowa::obraz(int x1, int y1, int x2, int y2, const QImage& o) {
+  plotno::Obraz(*malarz_, x1, y1, x2, y2, o);
+}
+
+QString TekstZPdf(const QString& plik, const QStringList& opcje) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), QStringList(opcje) << QStringLiteral("-enc") << QStringLiteral("UTF-8") << plik
+                                                          << QStringLiteral("-"));
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
