@@ -1,7 +1,6 @@
 // The update check, the sibling programs, the company data button and "Koniec".
 #include "aktualizacja.h"
 
-#include <QDir>
 
 #include "aktualizacja_budowa.h"
 #include "dialogi.h"

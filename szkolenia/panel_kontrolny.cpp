@@ -2,7 +2,6 @@
 // the plan footer, shown from and saved to the settings files in "Admini".
 #include <QDir>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QStyle>
 #include <utility>
 #include <vector>
@@ -95,7 +94,9 @@ void Tbaza_f::ZbudujPanel2() {
   QFont pogrubiona = font();
   pogrubiona.setBold(true);
   pogrubiona.setPixelSize(16);
-  Napis(Panel2, QStringLiteral("Panel kontrolny"), 16, 8)->setFont(pogrubiona);
+  QLabel* tytul = Napis(Panel2, QStringLiteral("Panel kontrolny"), 16, 8);
+  tytul->setFont(pogrubiona);
+  tytul->adjustSize();
 
   QGroupBox* g = Grupa(Panel2, QStringLiteral("Numeratory"), 8, 32, 345, 218);
   QGroupBox* rodzaj = Grupa(g, QStringLiteral("Rodzaj numeratora"), 8, 18, 150, 58);
@@ -145,6 +146,8 @@ void Tbaza_f::ZbudujPanel2() {
   Image8->setObjectName(QStringLiteral("Image8"));
   Image8->setGeometry(8, 46, 167, 49);
   Image8->setScaledContents(true);
+  Image8->setBackgroundRole(QPalette::Base);  // the empty preview still shows its place
+  Image8->setAutoFillBackground(true);
   sciezka = Edycja(g, "sciezka", 8, 104, 305);
   SpeedButton37 = new SpeedButton(g, QStringLiteral("SpeedButton37"), QString(), 313, 104, 25, 21);
   SpeedButton37->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
