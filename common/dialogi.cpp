@@ -14,9 +14,16 @@ Dialogi* g_zastepstwo = nullptr;
 
 QWidget* Rodzic() { return QApplication::activeWindow(); }
 
+// Messages break lines with a lone CR, which a plain-text label does not.
+QString ZLamaniemLinii(QString tekst) {
+  tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return tekst;
+}
+
 QMessageBox::StandardButton Pokaz(const QString& tytul, const QString& tekst, QMessageBox::StandardButtons przyciski,
                                   QMessageBox::StandardButton domyslny) {
-  QMessageBox box(QMessageBox::NoIcon, tytul, tekst, przyciski, Rodzic());
+  QMessageBox box(QMessageBox::NoIcon, tytul, ZLamaniemLinii(tekst), przyciski, Rodzic());
   box.setTextFormat(Qt::PlainText);  // texts may come from files or downloads
   box.setDefaultButton(domyslny);
   return static_cast<QMessageBox::StandardButton>(box.exec());

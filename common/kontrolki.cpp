@@ -74,7 +74,9 @@ class DelegatNaBiezaco : public QStyledItemDelegate {
 };
 }  // namespace
 
-StringGrid::StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze) : QTableWidget(wiersze, kolumny, rodzic) {
+StringGrid::StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze, int staleWiersze,
+                       int staleKolumny)
+    : QTableWidget(wiersze, kolumny, rodzic), staleWiersze_(staleWiersze), staleKolumny_(staleKolumny) {
   setObjectName(nazwa);
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -83,8 +85,9 @@ StringGrid::StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int w
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setTabKeyNavigation(true);
   verticalHeader()->setMinimumSectionSize(1);
-  for (int c = 0; c < kolumny; ++c) Komorka(c, 0);
-  for (int r = 1; r < wiersze; ++r) Komorka(0, r);
+  for (int r = 0; r < wiersze; ++r)
+    for (int c = 0; c < kolumny; ++c)
+      if (Stala(c, r)) Komorka(c, r);
 }
 
 // Cells get their items only when first given a text; the fixed row and
@@ -93,7 +96,7 @@ QTableWidgetItem* StringGrid::Komorka(int kolumna, int wiersz) {
   QTableWidgetItem* i = item(wiersz, kolumna);
   if (i) return i;
   i = new QTableWidgetItem();
-  if (wiersz == 0 || kolumna == 0) {
+  if (Stala(kolumna, wiersz)) {
     i->setFlags(Qt::ItemIsEnabled);
     i->setBackground(palette().color(QPalette::Button));
   }
@@ -127,6 +130,6 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  if (index.row() == 0 || index.column() == 0) return false;
+  if (Stala(index.column(), index.row())) return false;
   return QTableWidget::edit(index, trigger, event);
 }

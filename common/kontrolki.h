@@ -47,7 +47,9 @@ class DatePicker : public QDateEdit {
 class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
-  StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze);
+  // The first `staleWiersze` rows and `staleKolumny` columns are fixed: shaded, never edited.
+  StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze, int staleWiersze = 1,
+             int staleKolumny = 1);
   QString Cells(int kolumna, int wiersz) const;
   void UstawKomorke(int kolumna, int wiersz, const QString& tekst);
   int Col() const;
@@ -64,4 +66,7 @@ class StringGrid : public QTableWidget {
 
  private:
   QTableWidgetItem* Komorka(int kolumna, int wiersz);
+  bool Stala(int kolumna, int wiersz) const { return wiersz < staleWiersze_ || kolumna < staleKolumny_; }
+  int staleWiersze_;
+  int staleKolumny_;
 };

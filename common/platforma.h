@@ -1,11 +1,12 @@
 #pragma once
-// Today's date and the clock, and the starting of other programs, each
-// from one place that tests can replace.
+// Today's date and the clock, the starting of other programs, the network
+// and the end of the process, each from one place that tests can replace.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace zegar {
@@ -26,3 +27,47 @@ class Uruchamianie {
 
 Uruchamianie& uruchamianie();
 void UstawUruchamianie(Uruchamianie* zastepstwo);
+
+// The folders a program named without a folder is looked for in, in order:
+// the running program's folder, the current folder, then the search path.
+QStringList FolderyProgramow();
+// The first file `nazwa` in `foldery` that can be run, matched without regard
+// to case; a name ending in ".exe" is also found without that ending.
+// Empty when there is none.
+QString ZnajdzProgram(const QString& nazwa, const QStringList& foldery);
+
+class Siec {
+ public:
+  virtual ~Siec() = default;
+  // False only when the system reports that there is no connection; without
+  // a way to ask, the machine is taken as connected.
+  virtual bool Polaczenie() = 0;
+  // Downloads `adres` into the file `plik`, replacing it only on success.
+  // The caller waits; the windows keep painting but take no input meanwhile.
+  virtual bool Pobierz(const QUrl& adres, const QString& plik) = 0;
+};
+
+// The real network: Qt's network access, certificates checked for https,
+// a time limit for the whole download and a limit on its size.
+class SiecQt : public Siec {
+ public:
+  static constexpr int DomyslnyLimitCzasuMs = 15000;
+  static constexpr qint64 DomyslnyLimitRozmiaru = qint64(1) << 20;
+  explicit SiecQt(int limitCzasuMs = DomyslnyLimitCzasuMs, qint64 limitRozmiaru = DomyslnyLimitRozmiaru);
+  bool Polaczenie() override;
+  bool Pobierz(const QUrl& adres, const QString& plik) override;
+
+ private:
+  int limitCzasuMs_;
+  qint64 limitRozmiaru_;
+};
+
+Siec& siec();
+void UstawSiec(Siec* zastepstwo);
+
+namespace proces {
+// Ends the program at once, asking no window anything.
+void Zakoncz();
+// Replaces the ending (tests); an empty function gives the real one back.
+void UstawZakonczenie(std::function<void()> zakonczenie);
+}  // namespace proces

@@ -157,6 +157,14 @@ void Tbaza_f::ZbudujKolumne() {
   Polacz(SpeedButton43, &Tbaza_f::SpeedButton43Click);
   Polacz(SpeedButton5, &Tbaza_f::SpeedButton5Click);
   connect(Label12, &KlikanyLabel::Click, this, [this] { Wykonaj(*this, &Tbaza_f::Label12Click); });
+  Polacz(SpeedButton1, &Tbaza_f::SpeedButton1Click);
+  Polacz(SpeedButton9, &Tbaza_f::SpeedButton9Click);
+  Polacz(SpeedButton7, &Tbaza_f::SpeedButton7Click);
+  Polacz(SpeedButton8, &Tbaza_f::SpeedButton8Click);
+  Polacz(SpeedButton17, &Tbaza_f::SpeedButton17Click);
+  Polacz(SpeedButton38, &Tbaza_f::SpeedButton38Click);
+  Polacz(SpeedButton50, &Tbaza_f::SpeedButton50Click);
+  SpeedButton9->setHint(QStringLiteral("Definicje i parametry"));
 }
 
 void Tbaza_f::ZbudujPanel1() {

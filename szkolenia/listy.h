@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
@@ -86,6 +87,22 @@ class Tbaza_f : public QWidget {
 
   // --- about box
   void Label12Click();
+  // --- control panel: the settings files
+  void SpeedButton9Click();   // "Panel kontrolny"
+  void SpeedButton10Click();  // "Akceptuj"
+  void SpeedButton11Click();  // "Rezygnuj"
+  void SpeedButton37Click();  // logo chooser
+  DialogPliku OpenDialog5;
+
+  // --- update check, company data, sibling programs, the end
+  void SpeedButton18Click();  // "Aktualizacja oprogramowania"
+  void SpeedButton19Click();  // "Dane firmy"
+  void SpeedButton1Click();   // "Koniec"
+  void SpeedButton17Click();  // "Baza firm"
+  void SpeedButton38Click();  // "Rozliczenie"
+  void SpeedButton50Click();  // "Archiwizacja"
+  void SpeedButton7Click();   // "Terminarz"
+  void SpeedButton8Click();   // "Notatki"
 
   // --- settings records held in memory
   TNumerator Numerator;
@@ -116,8 +133,17 @@ class Tbaza_f : public QWidget {
 
   // --- large panels
   QFrame *Panel2, *Panel3, *Panel4, *Panel5, *Panel6;
-  // control panel
+  // control panel (the members x and y hide QWidget::x() and y(): use pos())
+  QRadioButton *num_wsp, *num_odd;
+  QLineEdit *nr_wspolny, *bhp_admin, *bhp_admin_roz, *bhp_rob, *bhp_rob_roz, *bhp_kier, *bhp_kier_roz, *ppomoc,
+      *ppomoc_roz, *ppoz, *ppoz_roz;
+  QLineEdit *x, *y, *dx, *dy, *sciezka;
+  QLabel* Image8;
+  QLineEdit *podpis_wystawcy, *miejscowosc_wystawcy;
+  QLineEdit *mg, *mg2, *ml, *ml2;
   StringGrid* formy_szkolenia;
+  QPlainTextEdit* Memo5;
+  SpeedButton *SpeedButton10, *SpeedButton11, *SpeedButton18, *SpeedButton19, *SpeedButton37;
   // report panel
   DatePicker* na_dzien;
   QPlainTextEdit* Memo3;
@@ -149,6 +175,9 @@ class Tbaza_f : public QWidget {
   void ZbudujPanele();
   void ZbudujPanelPomocy();
   void ZbudujPanel9();
+  void ZbudujPanel2();
+  void PrzygotujPanel2();
+  void UruchomProgramObok(const QString& nazwa);
   void UtworzBrakujacePliki();
   void ZapiszListeFolderow();
   // Connects a click to a handler; errors end the handler in the error box.

@@ -61,8 +61,7 @@ void Tbaza_f::ZbudujPanele() {
   SpeedButton29 = new SpeedButton(Panel6, QStringLiteral("SpeedButton29"), QStringLiteral("Rezygnuj"), 572, 589, 125);
 
   Panel2 = Panel(this, "Panel2");
-  formy_szkolenia = new StringGrid(Panel2, QStringLiteral("formy_szkolenia"), 2, 5);
-  formy_szkolenia->setGeometry(20, 400, 677, 100);
+  ZbudujPanel2();
 
   Panel11 = Panel(this, "Panel11");
   Panel11->setGeometry(20, 225, 688, 400);

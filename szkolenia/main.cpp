@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "firma.h"
 #include "listy.h"
 #include "wizyt.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   Tbaza_f baza_f;
   Tform3 okno3;  // hidden until "O programie"
   form3 = &okno3;
+  Tfirma_f firma(baza_f.KatalogDanych);
   baza_f.show();
   return app.exec();
 }

@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include "pliki.h"
+
 struct TNumerator {
   static constexpr int Rozmiar = 22;
+  static constexpr const char* Plik = "\\Admini\\numerator.dat";
   QString nr_wspolny = QStringLiteral("1");
   int rodzaj_numeratora = 1;  // 0 common, 1 separate per type
   QByteArray Bajty() const;
@@ -14,6 +17,7 @@ struct TNumerator {
 
 struct TParametryPanelu {
   static constexpr int Rozmiar = 272;
+  static constexpr const char* Plik = "\\Admini\\panel.dat";
   // Stored in the control panel's row order: admin, rob, kier, ppomoc, ppoz.
   QString bhp_admin, bhp_rob, bhp_kier, ppomoc, ppoz;
   QString bhp_admin_roz, bhp_rob_roz, bhp_kier_roz, ppomoc_roz, ppoz_roz;
@@ -24,6 +28,7 @@ struct TParametryPanelu {
 
 struct TParametryLogo {
   static constexpr int Rozmiar = 295;
+  static constexpr const char* Plik = "\\Admini\\logo.dat";
   QString x = QStringLiteral("100"), y = QStringLiteral("100"), dx = QStringLiteral("250"), dy = QStringLiteral("50");
   QString sciezka;
   QByteArray Bajty() const;
@@ -32,6 +37,7 @@ struct TParametryLogo {
 
 struct TMarginesy {
   static constexpr int Rozmiar = 44;
+  static constexpr const char* Plik = "\\Admini\\margines.dat";
   QString mg = QStringLiteral("10"), ml = QStringLiteral("10"), mg2 = QStringLiteral("5"), ml2 = QStringLiteral("20");
   QByteArray Bajty() const;
   static TMarginesy Z(const QByteArray& b);
@@ -39,6 +45,7 @@ struct TMarginesy {
 
 struct TFormySzkolen {
   static constexpr int Rozmiar = 505;
+  static constexpr const char* Plik = "\\Admini\\formy.dat";
   // Index t-1 for course type t.
   QString forma[5] = {QStringLiteral("seminarium"), QStringLiteral("samokształcenie kierowane"),
                       QStringLiteral("instruktaż"),
@@ -46,3 +53,18 @@ struct TFormySzkolen {
   QByteArray Bajty() const;
   static TFormySzkolen Z(const QByteArray& b);
 };
+
+// One settings record read whole from its file; throws BladWeWy.
+template <class Rekord>
+Rekord CzytajUstawienie(const QString& sciezka) {
+  return Rekord::Z(pliki::CzytajRekord(sciezka, Rekord::Rozmiar));
+}
+
+// Writes one settings record whole and gives back what the file now holds
+// (texts cut to their fields); throws BladWeWy.
+template <class Rekord>
+Rekord ZapiszUstawienie(const QString& sciezka, const Rekord& rekord) {
+  const QByteArray bajty = rekord.Bajty();
+  pliki::ZapiszRekord(sciezka, bajty);
+  return Rekord::Z(bajty);
+}

@@ -1,0 +1,151 @@
+#include "obrazki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "bledy.h"
+
+namespace obrazki {
+namespace {
+
+// A decoded picture larger than this is refused rather than taking all memory;
+// a damaged header can claim 65500 x 65500 pixels.
+constexpr size_t kNajwiekszyBufor = size_t(256) << 20;
+constexpr int kBrakPamieci = -1;
+
+struct ObslugaBledow {
+  jpeg_error_mgr std;
+  std::jmp_buf skok;
+  int kod;
+};
+
+void ZakonczZBledem(j_common_ptr ci) {
+  auto* o = reinterpret_cast<ObslugaBledow*>(ci->err);
+  o->kod = ci->err->msg_code;
+  std::longjmp(o->skok, 1);
+}
+
+// Warnings (for example a file that ends early) do not stop the decoding.
+void Pomin(j_common_ptr, int) {}
+void PominTekst(j_common_ptr) {}
+
+struct Surowy {
+  unsigned char* piksele = nullptr;
+  int szerokosc = 0, wysokosc = 0, skladowe = 0;
+  bool cmykOdwrocony = false;
+};
+
+// Only plain data lives across setjmp here, so the jump skips no destructor.
+int DekodujSurowy(const unsigned char* dane, unsigned long rozmiar, Surowy* wynik) {
+  jpeg_decompress_struct ci;
+  ObslugaBledow bledy;
+  unsigned char* volatile bufor = nullptr;
+  ci.err = jpeg_std_error(&bledy.std);
+  bledy.std.error_exit = ZakonczZBledem;
+  bledy.std.emit_message = Pomin;
+  bledy.std.output_message = PominTekst;
+  bledy.kod = 0;
+  if (setjmp(bledy.skok)) {
+    jpeg_destroy_decompress(&ci);
+    std::free(bufor);
+    return bledy.kod;
+  }
+  jpeg_create_decompress(&ci);
+  jpeg_mem_src(&ci, const_cast<unsigned char*>(dane), rozmiar);
+  jpeg_read_header(&ci, TRUE);
+  const bool cmyk = ci.jpeg_color_space == JCS_CMYK || ci.jpeg_color_space == JCS_YCCK;
+  ci.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&ci);
+  const size_t wiersz = size_t(ci.output_width) * size_t(ci.output_components);
+  if (wiersz == 0 || ci.output_height == 0 || wiersz > kNajwiekszyBufor / ci.output_height) {
+    jpeg_destroy_decompress(&ci);
+    return kBrakPamieci;
+  }
+  bufor = static_cast<unsigned char*>(std::malloc(wiersz * ci.output_height));
+  if (!bufor) {
+    jpeg_destroy_decompress(&ci);
+    return kBrakPamieci;
+  }
+  while (ci.output_scanline < ci.output_height) {
+    JSAMPROW w = bufor + size_t(ci.output_scanline) * wiersz;
+    jpeg_read_scanlines(&ci, &w, 1);
+  }
+  jpeg_finish_decompress(&ci);
+  wynik->piksele = bufor;
+  wynik->szerokosc = int(ci.output_width);
+  wynik->wysokosc = int(ci.output_height);
+  wynik->skladowe = ci.output_components;
+  wynik->cmykOdwrocony = ci.saw_Adobe_marker;
+  jpeg_destroy_decompress(&ci);
+  return 0;
+}
+
+QImage NaObraz(const Surowy& s) {
+  QImage obraz(s.szerokosc, s.wysokosc, QImage::Format_RGB32);
+  if (obraz.isNull()) throw Blad(QStringLiteral("Out of memory"));
+  const size_t wiersz = size_t(s.szerokosc) * size_t(s.skladowe);
+  for (int y = 0; y < s.wysokosc; ++y) {
+    const unsigned char* p = s.piksele + size_t(y) * wiersz;
+    auto* cel = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+    for (int x = 0; x < s.szerokosc; ++x, p += s.skladowe) {
+      if (s.skladowe == 4) {
+        // Adobe writes CMYK inverted: the stored values are already 255 - ink.
+        int c = p[0], m = p[1], yy = p[2], k = p[3];
+        if (!s.cmykOdwrocony) c = 255 - c, m = 255 - m, yy = 255 - yy, k = 255 - k;
+        cel[x] = qRgb(c * k / 255, m * k / 255, yy * k / 255);
+      } else {
+        cel[x] = qRgb(p[0], p[1], p[2]);
+      }
+    }
+  }
+  return obraz;
+}
+
+QImage WczytajPrzezQt(const QByteArray& dane, const char* format, const char* komunikat) {
+  QImage obraz;
+  if (!obraz.loadFromData(dane, format)) throw Blad(QString::fromLatin1(komunikat));
+  return obraz;
+}
+
+}  // namespace
+
+QImage DekodujJpeg(const QByteArray& dane) {
+  Surowy s;
+  const int kod =
+      DekodujSurowy(reinterpret_cast<const unsigned char*>(dane.constData()), static_cast<unsigned long>(dane.size()), &s);
+  if (kod == kBrakPamieci) throw Blad(QStringLiteral("Out of memory"));
+  if (kod != 0) throw Blad(QStringLiteral("JPEG error #%1").arg(kod));
+  struct Zwolnij {
+    unsigned char* p;
+    ~Zwolnij() { std::free(p); }
+  } zwolnij{s.piksele};
+  return NaObraz(s);
+}
+
+QImage Wczytaj(const QString& sciezka) {
+  const QString rozszerzenie = QFileInfo(sciezka).suffix().toLower();
+  enum { Jpeg, Bitmapa, Ikona } rodzaj;
+  if (rozszerzenie == QLatin1String("jpg") || rozszerzenie == QLatin1String("jpeg")) rodzaj = Jpeg;
+  else if (rozszerzenie == QLatin1String("bmp")) rodzaj = Bitmapa;
+  else if (rozszerzenie == QLatin1String("ico")) rodzaj = Ikona;
+  else throw Blad(QStringLiteral("Unknown picture file extension (.%1)").arg(rozszerzenie));
+
+  QFile plik(sciezka);
+  if (!plik.open(QIODevice::ReadOnly))
+    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
+  const QByteArray dane = plik.readAll();
+  switch (rodzaj) {
+    case Jpeg: return DekodujJpeg(dane);
+    case Bitmapa: return WczytajPrzezQt(dane, "BMP", "Bitmap image is not valid");
+    case Ikona: break;
+  }
+  return WczytajPrzezQt(dane, "ICO", "Icon image is not valid");
+}
+
+}  // namespace obrazki

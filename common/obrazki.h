@@ -1,0 +1,17 @@
+#pragma once
+// Pictures loaded from files for previews and printing. The kind is chosen
+// by the file name's extension; JPEG files are decoded by libjpeg.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace obrazki {
+
+// Throws Blad: "Unknown picture file extension (.%s)", "Cannot open file "%s". %s",
+// "JPEG error #%d" for a damaged JPEG file, "Bitmap image is not valid" and the like.
+QImage Wczytaj(const QString& sciezka);
+
+// Decodes JPEG data; libjpeg's error code in "JPEG error #%d" on failure.
+QImage DekodujJpeg(const QByteArray& dane);
+
+}  // namespace obrazki

@@ -1,0 +1,38 @@
+// Finding a program named without a folder, and ending this one.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platforma.h"
+#include "pliki.h"
+
+QStringList FolderyProgramow() {
+  QStringList foldery = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+  foldery += qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+  return foldery;
+}
+
+QString ZnajdzProgram(const QString& nazwa, const QStringList& foldery) {
+  QStringList nazwy = {nazwa};
+  if (nazwa.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) nazwy << nazwa.chopped(4);
+  for (const QString& folder : foldery) {
+    for (const QString& n : nazwy) {
+      const QString sciezka = pliki::Sciezka(folder, QLatin1Char('/') + n);
+      if (pliki::PlikIstnieje(sciezka) && QFileInfo(sciezka).isExecutable()) return sciezka;
+    }
+  }
+  return {};
+}
+
+namespace proces {
+namespace {
+std::function<void()> g_zakonczenie;
+}
+
+void Zakoncz() {
+  if (g_zakonczenie) g_zakonczenie();
+  else QCoreApplication::exit(0);
+}
+
+void UstawZakonczenie(std::function<void()> zakonczenie) { g_zakonczenie = std::move(zakonczenie); }
+}  // namespace proces

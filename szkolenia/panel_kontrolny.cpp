@@ -1,0 +1,265 @@
+// The control panel: numbering, issuer, logo, margins, forms of training and
+// the plan footer, shown from and saved to the settings files in "Admini".
+#include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <utility>
+#include <vector>
+
+#include "bledy.h"
+#include "listy.h"
+#include "obrazki.h"
+#include "pliki.h"
+
+namespace {
+
+const char* const kStopka = "\\Admini\\stopka.txt";
+
+QLabel* Napis(QWidget* rodzic, const QString& tekst, int left, int top) {
+  auto* l = new QLabel(tekst, rodzic);
+  l->move(left, top);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* Edycja(QWidget* rodzic, const char* nazwa, int left, int top, int width) {
+  auto* e = new QLineEdit(rodzic);
+  e->setObjectName(QString::fromLatin1(nazwa));
+  e->setGeometry(left, top, width, 21);
+  return e;
+}
+
+QGroupBox* Grupa(QWidget* rodzic, const QString& tytul, int left, int top, int width, int height) {
+  auto* g = new QGroupBox(tytul, rodzic);
+  g->setGeometry(left, top, width, height);
+  return g;
+}
+
+// The edits of "panel.dat" beside the fields they show.
+std::vector<std::pair<QLineEdit*, QString*>> PolaPanelu(const Tbaza_f& o, TParametryPanelu& p) {
+  return {{o.bhp_admin, &p.bhp_admin},         {o.bhp_rob, &p.bhp_rob},
+          {o.bhp_kier, &p.bhp_kier},           {o.ppomoc, &p.ppomoc},
+          {o.ppoz, &p.ppoz},                   {o.bhp_admin_roz, &p.bhp_admin_roz},
+          {o.bhp_rob_roz, &p.bhp_rob_roz},     {o.bhp_kier_roz, &p.bhp_kier_roz},
+          {o.ppomoc_roz, &p.ppomoc_roz},       {o.ppoz_roz, &p.ppoz_roz},
+          {o.podpis_wystawcy, &p.podpis_wystawcy}, {o.miejscowosc_wystawcy, &p.miejscowosc_wystawcy}};
+}
+
+std::vector<std::pair<QLineEdit*, QString*>> PolaLogo(const Tbaza_f& o, TParametryLogo& l) {
+  return {{o.x, &l.x}, {o.y, &l.y}, {o.dx, &l.dx}, {o.dy, &l.dy}, {o.sciezka, &l.sciezka}};
+}
+
+std::vector<std::pair<QLineEdit*, QString*>> PolaMarginesow(const Tbaza_f& o, TMarginesy& m) {
+  return {{o.mg, &m.mg}, {o.ml, &m.ml}, {o.mg2, &m.mg2}, {o.ml2, &m.ml2}};
+}
+
+void Pokaz(const std::vector<std::pair<QLineEdit*, QString*>>& pola) {
+  for (const auto& [edycja, pole] : pola) edycja->setText(*pole);
+}
+
+void Przepisz(const std::vector<std::pair<QLineEdit*, QString*>>& pola) {
+  for (const auto& [edycja, pole] : pola) *pole = edycja->text();
+}
+
+void UstawPodglad(QLabel* podglad, const QImage& obraz) { podglad->setPixmap(QPixmap::fromImage(obraz)); }
+
+// A memo saved whole fails with the class library's file error.
+void ZapiszTekstMemo(const QString& sciezka, const QString& tekst) {
+  try {
+    pliki::ZapiszTekst(sciezka, tekst);
+  } catch (const BladWeWy& b) {
+    throw Blad(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
+  }
+}
+
+}  // namespace
+
+void Tbaza_f::ZbudujPanel2() {
+  QFont pogrubiona = font();
+  pogrubiona.setBold(true);
+  pogrubiona.setPixelSize(16);
+  QLabel* tytul = Napis(Panel2, QStringLiteral("Panel kontrolny"), 16, 8);
+  tytul->setFont(pogrubiona);
+  tytul->adjustSize();
+
+  QGroupBox* g = Grupa(Panel2, QStringLiteral("Numeratory"), 8, 32, 345, 218);
+  QGroupBox* rodzaj = Grupa(g, QStringLiteral("Rodzaj numeratora"), 8, 18, 150, 58);
+  num_wsp = new QRadioButton(QStringLiteral("wspólny"), rodzaj);
+  num_wsp->setObjectName(QStringLiteral("num_wsp"));
+  num_wsp->move(10, 18);
+  num_odd = new QRadioButton(QStringLiteral("oddzielny"), rodzaj);
+  num_odd->setObjectName(QStringLiteral("num_odd"));
+  num_odd->move(10, 36);
+  Napis(g, QStringLiteral("Numerator wspólny"), 170, 22);
+  Napis(g, QStringLiteral("Nr"), 170, 48);
+  nr_wspolny = Edycja(g, "nr_wspolny", 188, 44, 80);
+  struct Wiersz {
+    const char* tytul;
+    QLineEdit** numer;
+    const char* nazwaNumeru;
+    QLineEdit** rozszerzenie;
+    const char* nazwaRozszerzenia;
+  };
+  const Wiersz wiersze[] = {
+      {"BHP st administracyjne", &bhp_admin, "bhp_admin", &bhp_admin_roz, "bhp_admin_roz"},
+      {"BHP st robotnicze", &bhp_rob, "bhp_rob", &bhp_rob_roz, "bhp_rob_roz"},
+      {"BHP st kierownicze", &bhp_kier, "bhp_kier", &bhp_kier_roz, "bhp_kier_roz"},
+      {"PPOMOC", &ppomoc, "ppomoc", &ppomoc_roz, "ppomoc_roz"},
+      {"PPOŻ", &ppoz, "ppoz", &ppoz_roz, "ppoz_roz"},
+  };
+  int top = 86;
+  for (const Wiersz& w : wiersze) {
+    Napis(g, QString::fromUtf8(w.tytul), 8, top + 4);
+    Napis(g, QStringLiteral("Nr"), 160, top + 4);
+    *w.numer = Edycja(g, w.nazwaNumeru, 178, top, 70);
+    Napis(g, QStringLiteral("roz"), 256, top + 4);
+    *w.rozszerzenie = Edycja(g, w.nazwaRozszerzenia, 278, top, 58);
+    top += 25;
+  }
+
+  g = Grupa(Panel2, QStringLiteral("Parametry i położenie pliku logo [mm]"), 360, 32, 349, 140);
+  Napis(g, QStringLiteral("X"), 8, 22);
+  x = Edycja(g, "x", 24, 18, 50);
+  Napis(g, QStringLiteral("Y"), 84, 22);
+  y = Edycja(g, "y", 100, 18, 50);
+  Napis(g, QStringLiteral("dX"), 160, 22);
+  dx = Edycja(g, "dx", 182, 18, 50);
+  Napis(g, QStringLiteral("dY"), 242, 22);
+  dy = Edycja(g, "dy", 264, 18, 50);
+  Image8 = new QLabel(g);
+  Image8->setObjectName(QStringLiteral("Image8"));
+  Image8->setGeometry(8, 46, 167, 49);
+  Image8->setScaledContents(true);
+  Image8->setBackgroundRole(QPalette::Base);  // the empty preview still shows its place
+  Image8->setAutoFillBackground(true);
+  sciezka = Edycja(g, "sciezka", 8, 104, 305);
+  SpeedButton37 = new SpeedButton(g, QStringLiteral("SpeedButton37"), QString(), 313, 104, 25, 21);
+  SpeedButton37->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  SpeedButton37->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+  g = Grupa(Panel2, QStringLiteral("Wystawca dokumentów"), 360, 178, 349, 72);
+  Napis(g, QStringLiteral("Podpis wystawcy"), 8, 22);
+  podpis_wystawcy = Edycja(g, "podpis_wystawcy", 100, 18, 240);
+  Napis(g, QStringLiteral("Miejscowość"), 8, 47);
+  miejscowosc_wystawcy = Edycja(g, "miejscowosc_wystawcy", 100, 43, 240);
+
+  g = Grupa(Panel2, QStringLiteral("Położenie tekstu [mm]"), 8, 258, 290, 112);
+  Napis(g, QStringLiteral("A"), 126, 20);
+  Napis(g, QStringLiteral("B"), 196, 20);
+  Napis(g, QStringLiteral("Margines górny"), 8, 40);
+  mg = Edycja(g, "mg", 100, 36, 60);
+  mg2 = Edycja(g, "mg2", 170, 36, 60);
+  Napis(g, QStringLiteral("Margines lewy"), 8, 66);
+  ml = Edycja(g, "ml", 100, 62, 60);
+  ml2 = Edycja(g, "ml2", 170, 62, 60);
+
+  g = Grupa(Panel2, QStringLiteral("Formy szkolenia"), 305, 258, 404, 112);
+  formy_szkolenia = new StringGrid(g, QStringLiteral("formy_szkolenia"), 2, 5, 0, 1);  // only the type column is fixed
+  formy_szkolenia->setColumnWidth(0, 64);
+  formy_szkolenia->setColumnWidth(1, 323);
+  for (int r = 0; r < 5; ++r) formy_szkolenia->setRowHeight(r, 16);
+  formy_szkolenia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  formy_szkolenia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  formy_szkolenia->setGeometry(6, 20, 64 + 323 + 2 * formy_szkolenia->frameWidth(), 5 * 16 + 2 * formy_szkolenia->frameWidth());
+
+  g = Grupa(Panel2, QStringLiteral("Stopka strony B ( plan szkoleń)"), 8, 376, 701, 72);
+  Memo5 = new QPlainTextEdit(g);
+  Memo5->setObjectName(QStringLiteral("Memo5"));
+  Memo5->setGeometry(3, 18, 694, 48);
+
+  // The two buttons sit at 313, 472 and 313, 500 of the panel.
+  g = Grupa(Panel2, QStringLiteral("Inne operacje"), 305, 455, 404, 75);
+  SpeedButton19 = new SpeedButton(g, QStringLiteral("SpeedButton19"), QStringLiteral("Dane firmy"), 8, 17, 383, 22);
+  SpeedButton18 = new SpeedButton(g, QStringLiteral("SpeedButton18"), QStringLiteral("Aktualizacja oprogramowania"), 8,
+                                  45, 383, 22);
+
+  SpeedButton10 = new SpeedButton(Panel2, QStringLiteral("SpeedButton10"), QStringLiteral("Akceptuj"), 20, 589, 125);
+  SpeedButton11 = new SpeedButton(Panel2, QStringLiteral("SpeedButton11"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+
+  OpenDialog5.opcje.filtr = QStringLiteral("Pliki logo|*.jpg");
+  OpenDialog5.opcje.domyslneRozszerzenie = QStringLiteral("*.jpg");
+
+  Polacz(SpeedButton10, &Tbaza_f::SpeedButton10Click);
+  Polacz(SpeedButton11, &Tbaza_f::SpeedButton11Click);
+  Polacz(SpeedButton37, &Tbaza_f::SpeedButton37Click);
+  Polacz(SpeedButton18, &Tbaza_f::SpeedButton18Click);
+  Polacz(SpeedButton19, &Tbaza_f::SpeedButton19Click);
+}
+
+void Tbaza_f::SpeedButton9Click() { OtworzPanel(Panel2, [this] { PrzygotujPanel2(); }); }
+
+void Tbaza_f::PrzygotujPanel2() {
+  for (QLineEdit* e : {bhp_admin, bhp_kier, bhp_rob, ppomoc, ppoz, bhp_admin_roz, bhp_kier_roz, bhp_rob_roz, ppomoc_roz,
+                       ppoz_roz, mg, ml, mg2, ml2, x, y, dx, dy})
+    e->clear();
+
+  Numerator = CzytajUstawienie<TNumerator>(Sciezka(TNumerator::Plik));
+  nr_wspolny->setText(Numerator.nr_wspolny);
+  if (Numerator.rodzaj_numeratora == 0) num_wsp->setChecked(true);
+  else if (Numerator.rodzaj_numeratora == 1) num_odd->setChecked(true);
+
+  podpis_wystawcy->clear();
+  miejscowosc_wystawcy->clear();
+  Memo5->clear();
+
+  ParametryPanelu = CzytajUstawienie<TParametryPanelu>(Sciezka(TParametryPanelu::Plik));
+  Pokaz(PolaPanelu(*this, ParametryPanelu));
+
+  const QString stopka = Sciezka(QString::fromLatin1(kStopka));
+  if (pliki::PlikIstnieje(stopka)) Memo5->setPlainText(pliki::CzytajTekst(stopka));
+
+  ParametryLogo = CzytajUstawienie<TParametryLogo>(Sciezka(TParametryLogo::Plik));
+  Pokaz(PolaLogo(*this, ParametryLogo));
+  // A picture that cannot be shown must not lock the user out of the one
+  // place where its path can be changed: the preview stays empty instead.
+  Image8->clear();
+  if (pliki::PlikIstnieje(ParametryLogo.sciezka))
+    WykonajZObsluga([this] { UstawPodglad(Image8, obrazki::Wczytaj(ParametryLogo.sciezka)); });
+
+  Marginesy = CzytajUstawienie<TMarginesy>(Sciezka(TMarginesy::Plik));
+  Pokaz(PolaMarginesow(*this, Marginesy));
+
+  FormySzkolen = CzytajUstawienie<TFormySzkolen>(Sciezka(TFormySzkolen::Plik));
+  for (int t = 1; t <= 5; ++t) formy_szkolenia->UstawKomorke(1, t - 1, FormySzkolen.forma[t - 1]);
+}
+
+void Tbaza_f::SpeedButton10Click() {
+  TParametryPanelu panel;
+  Przepisz(PolaPanelu(*this, panel));
+
+  TNumerator numerator;
+  numerator.nr_wspolny = nr_wspolny->text();
+  numerator.rodzaj_numeratora = num_odd->isChecked() ? 1 : 0;
+  Numerator = ZapiszUstawienie(Sciezka(TNumerator::Plik), numerator);
+
+  ParametryPanelu = ZapiszUstawienie(Sciezka(TParametryPanelu::Plik), panel);
+
+  ZapiszTekstMemo(Sciezka(QString::fromLatin1(kStopka)), Memo5->toPlainText());
+
+  TParametryLogo logo_;
+  Przepisz(PolaLogo(*this, logo_));
+  ParametryLogo = ZapiszUstawienie(Sciezka(TParametryLogo::Plik), logo_);
+
+  TMarginesy marginesy;
+  Przepisz(PolaMarginesow(*this, marginesy));
+  Marginesy = ZapiszUstawienie(Sciezka(TMarginesy::Plik), marginesy);
+
+  TFormySzkolen formy;
+  for (int t = 1; t <= 5; ++t) formy.forma[t - 1] = formy_szkolenia->Cells(1, t - 1);
+  FormySzkolen = ZapiszUstawienie(Sciezka(TFormySzkolen::Plik), formy);
+
+  ZamknijPanel(Panel2);
+}
+
+void Tbaza_f::SpeedButton11Click() { ZamknijPanel(Panel2); }
+
+void Tbaza_f::SpeedButton37Click() {
+  OpenDialog5.opcje.katalogPoczatkowy = Sciezka(QStringLiteral("\\Admini\\"));
+  OpenDialog5.opcje.nazwaPliku = OpenDialog5.FileName;
+  const auto nazwa = dialogi().otworzPlik(OpenDialog5.opcje);
+  if (!nazwa) return;
+  OpenDialog5.FileName = *nazwa;
+  UstawPodglad(Image8, obrazki::Wczytaj(*nazwa));
+  sciezka->setText(*nazwa);
+  QDir::setCurrent(KatalogDanych);
+}
