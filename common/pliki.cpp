@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -198,15 +200,17 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst) {
   ZapiszPlik(sciezka, cp1250::koduj(t));
 }
 
-bool PasujeDoWzorca(QStringView nazwa, QStringView wzorzec) {
-  // Iterative matcher with one backtrack point for the last '*'.
+namespace {
+// Iterative wildcard matcher with one backtrack point for the last '*'.
+template <typename Nazwa, typename Wzorzec, typename Rowne>
+bool Dopasuj(const Nazwa& nazwa, const Wzorzec& wzorzec, Rowne rowne) {
   qsizetype n = 0, w = 0, gwiazdka = -1, powrot = 0;
-  auto rowne = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
-  while (n < nazwa.size()) {
-    if (w < wzorzec.size() && wzorzec[w] == QLatin1Char('*')) {
+  const qsizetype dn = nazwa.size(), dw = wzorzec.size();
+  while (n < dn) {
+    if (w < dw && wzorzec[w] == '*') {
       gwiazdka = w++;
       powrot = n;
-    } else if (w < wzorzec.size() && (wzorzec[w] == QLatin1Char('?') || rowne(wzorzec[w], nazwa[n]))) {
+    } else if (w < dw && (wzorzec[w] == '?' || rowne(wzorzec[w], nazwa[n]))) {
       ++w;
       ++n;
     } else if (gwiazdka >= 0) {
@@ -216,11 +220,14 @@ bool PasujeDoWzorca(QStringView nazwa, QStringView wzorzec) {
       return false;
     }
   }
-  while (w < wzorzec.size() && wzorzec[w] == QLatin1Char('*')) ++w;
-  return w == wzorzec.size();
+  while (w < dw && wzorzec[w] == '*') ++w;
+  return w == dw;
 }
 
-namespace {
+bool MaZnakiSpozaAscii(std::string_view t) {
+  return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
 // Every entry of a folder but "." and "..", read without a stat of each.
 template <typename F>
 void PrzejdzKatalog(const QString& katalog, F&& kazdy) {
@@ -229,16 +236,43 @@ void PrzejdzKatalog(const QString& katalog, F&& kazdy) {
   while (const dirent* w = ::readdir(d)) {
     const char* n = w->d_name;
     if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
-    kazdy(QFile::decodeName(n));
+    kazdy(std::string_view(n));
   }
   ::closedir(d);
 }
+
+// A name as it stands in the folder against a pattern; plain ASCII is
+// compared byte by byte, anything else as decoded text.
+class Wzorzec {
+ public:
+  explicit Wzorzec(const QString& w) : tekst_(w), ascii_(w.toLatin1().toStdString()) {
+    prosty_ = std::all_of(w.begin(), w.end(), [](QChar c) { return c.unicode() < 0x80; });
+  }
+  bool Pasuje(std::string_view nazwa) const {
+    if (prosty_ && !MaZnakiSpozaAscii(nazwa))
+      return Dopasuj(nazwa, std::string_view(ascii_), [](char a, char b) {
+        auto male = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return male(a) == male(b);
+      });
+    return PasujeDoWzorca(QFile::decodeName(QByteArray(nazwa.data(), nazwa.size())), tekst_);
+  }
+
+ private:
+  QString tekst_;
+  std::string ascii_;
+  bool prosty_;
+};
 }  // namespace
+
+bool PasujeDoWzorca(QStringView nazwa, QStringView wzorzec) {
+  return Dopasuj(nazwa, wzorzec, [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); });
+}
 
 QStringList Lista(const QString& katalog, const QString& wzorzec) {
   QStringList wynik;
-  PrzejdzKatalog(katalog, [&](const QString& n) {
-    if (PasujeDoWzorca(n, wzorzec)) wynik << n;
+  const Wzorzec w(wzorzec);
+  PrzejdzKatalog(katalog, [&](std::string_view n) {
+    if (w.Pasuje(n)) wynik << QFile::decodeName(QByteArray(n.data(), n.size()));
   });
   std::sort(wynik.begin(), wynik.end(), [](const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -248,7 +282,8 @@ QStringList Lista(const QString& katalog, const QString& wzorzec) {
 
 int Licz(const QString& katalog, const QString& wzorzec) {
   int ile = 0;
-  PrzejdzKatalog(katalog, [&](const QString& n) { ile += PasujeDoWzorca(n, wzorzec); });
+  const Wzorzec w(wzorzec);
+  PrzejdzKatalog(katalog, [&](std::string_view n) { ile += w.Pasuje(n); });
   return ile;
 }
 

@@ -84,11 +84,12 @@ TEST(Pliki, SciezkiBezWzgleduNaWielkoscLiter) {
 
 TEST(Pliki, ListaWgWzorcaZUkrytymiIFolderami) {
   DrzewoTestowe d({"Szkolenia/folder.SZK"});
-  for (const char* n : {"b.szk", ".ukryty.szk", "A.SZK", "c.txt", "c.szk.bak"}) d.Zapisz(QString("Szkolenia/") + n, "x");
+  for (const char* n : {"b.szk", ".ukryty.szk", "A.SZK", "c.txt", "c.szk.bak", "Żak.SZK", "Łąka.txt"}) d.Zapisz(QString("Szkolenia/") + QString::fromUtf8(n), "x");
   EXPECT_EQ(pliki::Lista(d.Sciezka("Szkolenia"), "*.szk"),
-            (QStringList{".ukryty.szk", "A.SZK", "b.szk", "folder.SZK"}));
+            (QStringList{".ukryty.szk", "A.SZK", "b.szk", "folder.SZK", "Żak.SZK"}));
+  EXPECT_EQ(pliki::Lista(d.Sciezka("Szkolenia"), "łĄ?A.*"), QStringList{"Łąka.txt"});
   EXPECT_TRUE(pliki::Lista(d.Sciezka("Brak"), "*.szk").isEmpty());
-  EXPECT_EQ(pliki::Licz(d.Sciezka("Szkolenia"), "*.szk"), 4);
+  EXPECT_EQ(pliki::Licz(d.Sciezka("Szkolenia"), "*.szk"), 5);
   const struct { const char* nazwa; const char* wzorzec; bool pasuje; } wzorce[] = {
       {"kurs.szk", "*.szk", true},  {"KURS.SZK", "*.szk", true}, {"kurs.szk.bak", "*.szk", false},
       {".szk", "*.szk", true},      {"szk", "*.szk", false},     {"Łódź.szk", "ŁÓDŹ.*", true},
