@@ -15,13 +15,13 @@ cd "$tree"
 python3 - "$bin/bench_start_szkolenia" "$bin/bench_start_pusty" <<'PY'
 import os, resource, statistics, subprocess, sys, time
 
-def run(cmd, n=15):
+def run(cmd, n=15, args=()):
     times, peaks = [], []
     for _ in range(n):
         t = time.perf_counter()
         pid = os.fork()
         if pid == 0:
-            os.execv(cmd, [cmd])
+            os.execv(cmd, [cmd, *args])
         _, status, ru = os.wait4(pid, 0)
         times.append(time.perf_counter() - t)
         peaks.append(ru.ru_maxrss)  # KiB
@@ -32,7 +32,10 @@ def run(cmd, n=15):
 run(sys.argv[1], 2)  # warm the caches
 t1, m1 = run(sys.argv[1])
 t0, m0 = run(sys.argv[2])
-print(f"szkolenia: {t1*1000:.1f} ms, {m1/1024:.1f} MiB peak")
-print(f"bare Qt:   {t0*1000:.1f} ms, {m0/1024:.1f} MiB peak")
+tl, ml = run(sys.argv[2], args=("tekst",))
+print(f"szkolenia:          {t1*1000:.1f} ms, {m1/1024:.1f} MiB peak")
+print(f"bare Qt:            {t0*1000:.1f} ms, {m0/1024:.1f} MiB peak")
+print(f"bare Qt, one label: {tl*1000:.1f} ms, {ml/1024:.1f} MiB peak (for reference: fonts set up)")
 print(f"ratio: time {t1/t0:.2f}, memory {m1/m0:.2f} (target: at most 1.30 both)")
+print(f"ratio to the window with one label: time {t1/tl:.2f}, memory {m1/ml:.2f}")
 PY
