@@ -53,6 +53,19 @@ Dialogi& dialogi() {
 
 void UstawDialogi(Dialogi* zastepstwo) { g_zastepstwo = zastepstwo; }
 
+namespace {
+bool Uruchom(DialogPliku& d, std::optional<QString> (Dialogi::*okno)(const OpcjePliku&)) {
+  d.opcje.nazwaPliku = d.FileName;
+  const std::optional<QString> nazwa = (dialogi().*okno)(d.opcje);
+  if (!nazwa) return false;
+  d.FileName = *nazwa;
+  return true;
+}
+}  // namespace
+
+bool DialogPliku::Otworz() { return Uruchom(*this, &Dialogi::otworzPlik); }
+bool DialogPliku::Zapisz() { return Uruchom(*this, &Dialogi::zapiszPlik); }
+
 QString FiltrQt(const QString& filtr) {
   const QStringList czesci = filtr.split(QLatin1Char('|'));
   QStringList wynik;

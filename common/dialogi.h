@@ -34,6 +34,15 @@ class Dialogi {
   virtual std::optional<QString> zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) = 0;
 };
 
+// A file dialog's settings and the file name it holds between uses: each run
+// proposes the last name, and a confirmed name becomes the one held.
+struct DialogPliku {
+  OpcjePliku opcje;
+  QString FileName;
+  bool Otworz();  // false when cancelled; FileName then stays
+  bool Zapisz();
+};
+
 Dialogi& dialogi();
 // Replaces the service (tests); nullptr restores the real dialogs.
 void UstawDialogi(Dialogi* zastepstwo);

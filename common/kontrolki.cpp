@@ -5,6 +5,27 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top) {
+  auto* l = new QLabel(tekst, rodzic);
+  l->move(left, top);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width) {
+  auto* e = new QLineEdit(rodzic);
+  e->setObjectName(nazwa);
+  e->setGeometry(left, top, width, 21);
+  return e;
+}
+
+QPlainTextEdit* Memo(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int height) {
+  auto* m = new QPlainTextEdit(rodzic);
+  m->setObjectName(nazwa);
+  m->setGeometry(left, top, width, height);
+  return m;
+}
+
 SpeedButton::SpeedButton(QWidget* rodzic, const QString& nazwa, const QString& tytul, int left, int top, int width,
                          int height)
     : QToolButton(rodzic) {

@@ -1,9 +1,18 @@
 #pragma once
 // Small controls that behave as the original windows' controls did.
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QToolButton>
+
+// A label at a position, sized to its text.
+QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top);
+// A single-line edit of the usual height.
+QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width);
+QPlainTextEdit* Memo(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int height);
 
 // A flat button with a caption or a picture; its hint is the tooltip.
 class SpeedButton : public QToolButton {

@@ -54,6 +54,24 @@ QString NaLinie(const QByteArray& bajty) {
   return t;
 }
 
+// Reads up to `ile` bytes, fewer only at the end of the file. On an error the
+// file is closed and the error raised.
+qsizetype CzytajZ(int fd, char* cel, qsizetype ile) {
+  qsizetype przeczytane = 0;
+  while (przeczytane < ile) {
+    const ssize_t n = ::read(fd, cel + przeczytane, ile - przeczytane);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      throw BladWeWy(KodBledu(e));
+    }
+    if (n == 0) break;
+    przeczytane += n;
+  }
+  return przeczytane;
+}
+
 QByteArray CzytajCaly(const QString& sciezka) {
   const int fd = ::open(Natywna(sciezka).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
@@ -64,17 +82,11 @@ QByteArray CzytajCaly(const QString& sciezka) {
   }
   QByteArray wynik;
   char bufor[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, bufor, sizeof bufor);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      throw BladWeWy(KodBledu(e));
-    }
-    if (n == 0) break;
+  qsizetype n;
+  do {
+    n = CzytajZ(fd, bufor, sizeof bufor);
     wynik.append(bufor, n);
-  }
+  } while (n == static_cast<qsizetype>(sizeof bufor));
   ::close(fd);
   return wynik;
 }
@@ -118,18 +130,7 @@ QByteArray CzytajRekord(const QString& sciezka, int rozmiar) {
   const int fd = ::open(Natywna(sciezka).constData(), O_RDWR | O_CLOEXEC);
   if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
   QByteArray rekord(rozmiar, '\0');
-  qsizetype przeczytane = 0;
-  while (przeczytane < rozmiar) {
-    const ssize_t n = ::read(fd, rekord.data() + przeczytane, rozmiar - przeczytane);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      throw BladWeWy(KodBledu(e));
-    }
-    if (n == 0) break;
-    przeczytane += n;
-  }
+  const qsizetype przeczytane = CzytajZ(fd, rekord.data(), rozmiar);
   ::close(fd);
   if (przeczytane < rozmiar) throw BladWeWy(BladWeWy::OdczytZaKoncem);
   return rekord;

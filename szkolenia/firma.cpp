@@ -9,15 +9,6 @@
 Tfirma_f* firma_f = nullptr;
 TDaneFirmy BiezaceDaneFirmy;
 
-namespace {
-QLabel* Napis(QWidget* rodzic, const QString& tekst, int left, int top) {
-  auto* l = new QLabel(tekst, rodzic);
-  l->move(left, top);
-  l->adjustSize();
-  return l;
-}
-}  // namespace
-
 void Wykonaj(Tfirma_f& okno, void (Tfirma_f::*obsluga)()) {
   WykonajZObsluga([&] { (okno.*obsluga)(); });
 }
@@ -39,9 +30,9 @@ Tfirma_f::Tfirma_f(const QString& katalogDanych, QWidget* rodzic)
   auto* ramka = new QFrame(this);
   ramka->setFrameShape(QFrame::Box);
   ramka->setGeometry(8, 8, 425, 245);
-  Napis(this, QStringLiteral("Nazwa"), 16, 16);
-  Napis(this, QStringLiteral("NIP"), 16, 104);
-  Napis(this, QStringLiteral("Bank i konto"), 16, 144);
+  Etykieta(this, QStringLiteral("Nazwa"), 16, 16);
+  Etykieta(this, QStringLiteral("NIP"), 16, 104);
+  Etykieta(this, QStringLiteral("Bank i konto"), 16, 144);
   const int gory[TDaneFirmy::LiczbaLinii] = {32, 56, 80, 120, 160, 184};
   QLineEdit** edycje[TDaneFirmy::LiczbaLinii] = {&firma1, &firma2, &firma3, &firma4, &firma5, &firma6};
   for (int i = 0; i < TDaneFirmy::LiczbaLinii; ++i) {

@@ -29,20 +29,6 @@ const QStringList kNaglowki = {QStringLiteral("Lp"),       QStringLiteral("Imię
                                QStringLiteral("Nr zaświadczenia")};
 constexpr int kSzerokosciKolumn[9] = {38, 110, 172, 95, 113, 101, 95, 88, 117};
 
-QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top) {
-  auto* l = new QLabel(tekst, rodzic);
-  l->move(left, top);
-  l->adjustSize();
-  return l;
-}
-
-QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width) {
-  auto* e = new QLineEdit(rodzic);
-  e->setObjectName(nazwa);
-  e->setGeometry(left, top, width, 21);
-  return e;
-}
-
 // The date of a picker as stored: the chosen date at the picker's time of day.
 double WartoscDaty(const DatePicker* p) { return daty::DoOle(p->date(), p->CzasDnia()); }
 
@@ -319,10 +305,7 @@ void Tbaza_f::data_szkoleniaChange() { DataOdTekst = daty::TekstDaty(data_szkole
 void Tbaza_f::data_szkolenia_doChange() { DataDoTekst = daty::TekstDaty(data_szkolenia_do->date()); }
 
 void Tbaza_f::SpeedButton3Click() {
-  SaveDialog1.opcje.nazwaPliku = SaveDialog1.FileName;
-  const auto nazwa = dialogi().zapiszPlik(SaveDialog1.opcje);
-  if (!nazwa) return;
-  SaveDialog1.FileName = *nazwa;
+  if (!SaveDialog1.Zapisz()) return;
   using T = TDaneSzkolenia;
   BiezacyKurs.Zeruj();
   BiezacyKurs.UstawTekst(T::OfZaklad1, T::DlugoscZakladu, zaklad1->text());
@@ -347,13 +330,11 @@ void Tbaza_f::SpeedButton3Click() {
 
 void Tbaza_f::SpeedButton4Click() {
   OpenDialog1.opcje.katalogPoczatkowy = Sciezka(QStringLiteral("\\Szkolenia\\"));
-  OpenDialog1.opcje.nazwaPliku = OpenDialog1.FileName;
-  const auto nazwa = dialogi().otworzPlik(OpenDialog1.opcje);
-  if (!nazwa) return;
-  OpenDialog1.FileName = *nazwa;
+  if (!OpenDialog1.Otworz()) return;
+  const QString& nazwa = OpenDialog1.FileName;
   // Read into a record of its own first: a failed read leaves the window,
   // the current course and its file name as they were.
-  const TDaneSzkolenia kurs = TDaneSzkolenia::Czytaj(*nazwa);
+  const TDaneSzkolenia kurs = TDaneSzkolenia::Czytaj(nazwa);
   CzyscDane();
   BiezacyKurs = kurs;
   using T = TDaneSzkolenia;
@@ -373,8 +354,8 @@ void Tbaza_f::SpeedButton4Click() {
   DataOdTekst = daty::TekstDaty(data_szkolenia->date());
   DataDoTekst = daty::TekstDaty(data_szkolenia_do->date());
   QDir::setCurrent(KatalogDanych);
-  setWindowTitle(*nazwa);
-  SaveDialog1.FileName = *nazwa;
+  setWindowTitle(nazwa);
+  SaveDialog1.FileName = nazwa;
 }
 
 void Tbaza_f::SpeedButton2Click() {

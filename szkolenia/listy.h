@@ -16,12 +16,6 @@
 #include "kurs.h"
 #include "ustawienia.h"
 
-// A file dialog's settings and the file name it holds between uses.
-struct DialogPliku {
-  OpcjePliku opcje;
-  QString FileName;
-};
-
 // A label that reports clicks and double clicks.
 class KlikanyLabel : public QLabel {
   Q_OBJECT

@@ -19,12 +19,6 @@ QFrame* Panel(QWidget* rodzic, const char* nazwa) {
   return p;
 }
 
-QPlainTextEdit* Memo(QWidget* rodzic, const char* nazwa, int left, int top, int width, int height) {
-  auto* m = new QPlainTextEdit(rodzic);
-  m->setObjectName(QString::fromLatin1(nazwa));
-  m->setGeometry(left, top, width, height);
-  return m;
-}
 }  // namespace
 
 void Tbaza_f::ZbudujPanele() {

@@ -15,20 +15,6 @@ namespace {
 
 const char* const kStopka = "\\Admini\\stopka.txt";
 
-QLabel* Napis(QWidget* rodzic, const QString& tekst, int left, int top) {
-  auto* l = new QLabel(tekst, rodzic);
-  l->move(left, top);
-  l->adjustSize();
-  return l;
-}
-
-QLineEdit* Edycja(QWidget* rodzic, const char* nazwa, int left, int top, int width) {
-  auto* e = new QLineEdit(rodzic);
-  e->setObjectName(QString::fromLatin1(nazwa));
-  e->setGeometry(left, top, width, 21);
-  return e;
-}
-
 QGroupBox* Grupa(QWidget* rodzic, const QString& tytul, int left, int top, int width, int height) {
   auto* g = new QGroupBox(tytul, rodzic);
   g->setGeometry(left, top, width, height);
@@ -78,7 +64,7 @@ void Tbaza_f::ZbudujPanel2() {
   QFont pogrubiona = font();
   pogrubiona.setBold(true);
   pogrubiona.setPixelSize(16);
-  QLabel* tytul = Napis(Panel2, QStringLiteral("Panel kontrolny"), 16, 8);
+  QLabel* tytul = Etykieta(Panel2, QStringLiteral("Panel kontrolny"), 16, 8);
   tytul->setFont(pogrubiona);
   tytul->adjustSize();
 
@@ -90,9 +76,9 @@ void Tbaza_f::ZbudujPanel2() {
   num_odd = new QRadioButton(QStringLiteral("oddzielny"), rodzaj);
   num_odd->setObjectName(QStringLiteral("num_odd"));
   num_odd->move(10, 36);
-  Napis(g, QStringLiteral("Numerator wspólny"), 170, 22);
-  Napis(g, QStringLiteral("Nr"), 170, 48);
-  nr_wspolny = Edycja(g, "nr_wspolny", 188, 44, 80);
+  Etykieta(g, QStringLiteral("Numerator wspólny"), 170, 22);
+  Etykieta(g, QStringLiteral("Nr"), 170, 48);
+  nr_wspolny = Pole(g, "nr_wspolny", 188, 44, 80);
   struct Wiersz {
     const char* tytul;
     QLineEdit** numer;
@@ -109,49 +95,49 @@ void Tbaza_f::ZbudujPanel2() {
   };
   int top = 86;
   for (const Wiersz& w : wiersze) {
-    Napis(g, QString::fromUtf8(w.tytul), 8, top + 4);
-    Napis(g, QStringLiteral("Nr"), 160, top + 4);
-    *w.numer = Edycja(g, w.nazwaNumeru, 178, top, 70);
-    Napis(g, QStringLiteral("roz"), 256, top + 4);
-    *w.rozszerzenie = Edycja(g, w.nazwaRozszerzenia, 278, top, 58);
+    Etykieta(g, QString::fromUtf8(w.tytul), 8, top + 4);
+    Etykieta(g, QStringLiteral("Nr"), 160, top + 4);
+    *w.numer = Pole(g, w.nazwaNumeru, 178, top, 70);
+    Etykieta(g, QStringLiteral("roz"), 256, top + 4);
+    *w.rozszerzenie = Pole(g, w.nazwaRozszerzenia, 278, top, 58);
     top += 25;
   }
 
   g = Grupa(Panel2, QStringLiteral("Parametry i położenie pliku logo [mm]"), 360, 32, 349, 140);
-  Napis(g, QStringLiteral("X"), 8, 22);
-  x = Edycja(g, "x", 24, 18, 50);
-  Napis(g, QStringLiteral("Y"), 84, 22);
-  y = Edycja(g, "y", 100, 18, 50);
-  Napis(g, QStringLiteral("dX"), 160, 22);
-  dx = Edycja(g, "dx", 182, 18, 50);
-  Napis(g, QStringLiteral("dY"), 242, 22);
-  dy = Edycja(g, "dy", 264, 18, 50);
+  Etykieta(g, QStringLiteral("X"), 8, 22);
+  x = Pole(g, "x", 24, 18, 50);
+  Etykieta(g, QStringLiteral("Y"), 84, 22);
+  y = Pole(g, "y", 100, 18, 50);
+  Etykieta(g, QStringLiteral("dX"), 160, 22);
+  dx = Pole(g, "dx", 182, 18, 50);
+  Etykieta(g, QStringLiteral("dY"), 242, 22);
+  dy = Pole(g, "dy", 264, 18, 50);
   Image8 = new QLabel(g);
   Image8->setObjectName(QStringLiteral("Image8"));
   Image8->setGeometry(8, 46, 167, 49);
   Image8->setScaledContents(true);
   Image8->setBackgroundRole(QPalette::Base);  // the empty preview still shows its place
   Image8->setAutoFillBackground(true);
-  sciezka = Edycja(g, "sciezka", 8, 104, 305);
+  sciezka = Pole(g, "sciezka", 8, 104, 305);
   SpeedButton37 = new SpeedButton(g, QStringLiteral("SpeedButton37"), QString(), 313, 104, 25, 21);
   SpeedButton37->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
   SpeedButton37->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   g = Grupa(Panel2, QStringLiteral("Wystawca dokumentów"), 360, 178, 349, 72);
-  Napis(g, QStringLiteral("Podpis wystawcy"), 8, 22);
-  podpis_wystawcy = Edycja(g, "podpis_wystawcy", 100, 18, 240);
-  Napis(g, QStringLiteral("Miejscowość"), 8, 47);
-  miejscowosc_wystawcy = Edycja(g, "miejscowosc_wystawcy", 100, 43, 240);
+  Etykieta(g, QStringLiteral("Podpis wystawcy"), 8, 22);
+  podpis_wystawcy = Pole(g, "podpis_wystawcy", 100, 18, 240);
+  Etykieta(g, QStringLiteral("Miejscowość"), 8, 47);
+  miejscowosc_wystawcy = Pole(g, "miejscowosc_wystawcy", 100, 43, 240);
 
   g = Grupa(Panel2, QStringLiteral("Położenie tekstu [mm]"), 8, 258, 290, 112);
-  Napis(g, QStringLiteral("A"), 126, 20);
-  Napis(g, QStringLiteral("B"), 196, 20);
-  Napis(g, QStringLiteral("Margines górny"), 8, 40);
-  mg = Edycja(g, "mg", 100, 36, 60);
-  mg2 = Edycja(g, "mg2", 170, 36, 60);
-  Napis(g, QStringLiteral("Margines lewy"), 8, 66);
-  ml = Edycja(g, "ml", 100, 62, 60);
-  ml2 = Edycja(g, "ml2", 170, 62, 60);
+  Etykieta(g, QStringLiteral("A"), 126, 20);
+  Etykieta(g, QStringLiteral("B"), 196, 20);
+  Etykieta(g, QStringLiteral("Margines górny"), 8, 40);
+  mg = Pole(g, "mg", 100, 36, 60);
+  mg2 = Pole(g, "mg2", 170, 36, 60);
+  Etykieta(g, QStringLiteral("Margines lewy"), 8, 66);
+  ml = Pole(g, "ml", 100, 62, 60);
+  ml2 = Pole(g, "ml2", 170, 62, 60);
 
   g = Grupa(Panel2, QStringLiteral("Formy szkolenia"), 305, 258, 404, 112);
   formy_szkolenia = new StringGrid(g, QStringLiteral("formy_szkolenia"), 2, 5, 0, 1);  // only the type column is fixed
@@ -255,11 +241,8 @@ void Tbaza_f::SpeedButton11Click() { ZamknijPanel(Panel2); }
 
 void Tbaza_f::SpeedButton37Click() {
   OpenDialog5.opcje.katalogPoczatkowy = Sciezka(QStringLiteral("\\Admini\\"));
-  OpenDialog5.opcje.nazwaPliku = OpenDialog5.FileName;
-  const auto nazwa = dialogi().otworzPlik(OpenDialog5.opcje);
-  if (!nazwa) return;
-  OpenDialog5.FileName = *nazwa;
-  UstawPodglad(Image8, obrazki::Wczytaj(*nazwa));
-  sciezka->setText(*nazwa);
+  if (!OpenDialog5.Otworz()) return;
+  UstawPodglad(Image8, obrazki::Wczytaj(OpenDialog5.FileName));
+  sciezka->setText(OpenDialog5.FileName);
   QDir::setCurrent(KatalogDanych);
 }
