@@ -9,6 +9,7 @@
 #include "bledy.h"
 #include "listy.h"
 #include "obrazki.h"
+#include "memo_pliki.h"
 #include "pliki.h"
 
 namespace {
@@ -48,15 +49,6 @@ void Przepisz(const std::vector<std::pair<QLineEdit*, QString*>>& pola) {
 }
 
 void UstawPodglad(QLabel* podglad, const QImage& obraz) { podglad->setPixmap(QPixmap::fromImage(obraz)); }
-
-// A memo saved whole fails with the class library's file error.
-void ZapiszTekstMemo(const QString& sciezka, const QString& tekst) {
-  try {
-    pliki::ZapiszTekst(sciezka, tekst);
-  } catch (const BladWeWy& b) {
-    throw Blad(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
-  }
-}
 
 }  // namespace
 
@@ -192,7 +184,7 @@ void Tbaza_f::PrzygotujPanel2() {
   Pokaz(PolaPanelu(*this, ParametryPanelu));
 
   const QString stopka = Sciezka(QString::fromLatin1(kStopka));
-  if (pliki::PlikIstnieje(stopka)) Memo5->setPlainText(pliki::CzytajTekst(stopka));
+  if (pliki::PlikIstnieje(stopka)) memo::Czytaj(Memo5, stopka);
 
   ParametryLogo = CzytajUstawienie<TParametryLogo>(Sciezka(TParametryLogo::Plik));
   Pokaz(PolaLogo(*this, ParametryLogo));
@@ -220,7 +212,7 @@ void Tbaza_f::SpeedButton10Click() {
 
   ParametryPanelu = ZapiszUstawienie(Sciezka(TParametryPanelu::Plik), panel);
 
-  ZapiszTekstMemo(Sciezka(QString::fromLatin1(kStopka)), Memo5->toPlainText());
+  memo::Zapisz(Memo5, Sciezka(QString::fromLatin1(kStopka)));
 
   TParametryLogo logo_;
   Przepisz(PolaLogo(*this, logo_));

@@ -1,0 +1,3 @@
+#include "klienci.h"
+
+Tdokumenty::Tdokumenty(QWidget* rodzic) : QWidget(rodzic) { setObjectName(QStringLiteral("dokumenty")); }
