@@ -183,6 +183,12 @@ void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
   }
 }
 
+void UstawKatalog(const QString& katalog) {
+  if (::chdir(Natywna(katalog).constData()) == 0) return;
+  const int e = errno;
+  throw BladWeWy(e == ENOENT ? BladWeWy::ZlaNazwaPliku : KodBledu(e));
+}
+
 QString CzytajTekst(const QString& sciezka) { return NaLinie(CzytajCaly(sciezka)); }
 
 QStringList CzytajLinie(const QString& sciezka) {

@@ -38,6 +38,10 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst);
 // hidden entries and folders included, in case-insensitive name order.
 // A missing folder gives an empty list.
 QStringList Lista(const QString& katalog, const QString& wzorzec);
+// Makes `katalog` the current directory; throws BladWeWy (a missing folder
+// "Invalid filename") and leaves the current directory as it was.
+void UstawKatalog(const QString& katalog);
+
 // How many names Lista would give, without building the list.
 int Licz(const QString& katalog, const QString& wzorzec);
 // Wildcard match of one name ('*' and '?'), without regard to case.

@@ -324,7 +324,7 @@ void Tbaza_f::SpeedButton3Click() {
   for (int r = 1; r <= T::Wiersze; ++r)
     for (int c = 1; c <= T::Kolumny; ++c) BiezacyKurs.UstawKomorke(c, r, lista->Cells(c, r));
   BiezacyKurs.Zapisz(SaveDialog1.FileName);
-  QDir::setCurrent(KatalogDanych);
+  pliki::UstawKatalog(KatalogDanych);
   setWindowTitle(SaveDialog1.FileName);
 }
 
@@ -353,7 +353,7 @@ void Tbaza_f::SpeedButton4Click() {
     for (int c = 1; c <= T::Kolumny; ++c) lista->UstawKomorke(c, r, kurs.Komorka(c, r));
   DataOdTekst = daty::TekstDaty(data_szkolenia->date());
   DataDoTekst = daty::TekstDaty(data_szkolenia_do->date());
-  QDir::setCurrent(KatalogDanych);
+  pliki::UstawKatalog(KatalogDanych);
   setWindowTitle(nazwa);
   SaveDialog1.FileName = nazwa;
 }

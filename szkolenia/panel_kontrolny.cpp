@@ -236,5 +236,5 @@ void Tbaza_f::SpeedButton37Click() {
   if (!OpenDialog5.Otworz()) return;
   UstawPodglad(Image8, obrazki::Wczytaj(OpenDialog5.FileName));
   sciezka->setText(OpenDialog5.FileName);
-  QDir::setCurrent(KatalogDanych);
+  pliki::UstawKatalog(KatalogDanych);
 }
