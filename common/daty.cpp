@@ -30,6 +30,16 @@ QDate ZOle(double wartosc) {
   return kPoczatek.addDays(static_cast<qint64>(dni));
 }
 
+double NaOsiCzasu(double wartosc) {
+  const double min = static_cast<double>(kPoczatek.daysTo(najwczesniejsza()));
+  const double max = static_cast<double>(kPoczatek.daysTo(najpozniejsza()));
+  if (std::isnan(wartosc)) return 0.0;
+  if (wartosc < min) return min;
+  if (wartosc >= max + 1.0) return max;
+  const double dni = std::trunc(wartosc);
+  return dni + std::fabs(wartosc - dni);
+}
+
 double CzytajDouble(const QByteArray& rekord, int offset) {
   const quint64 bity = qFromLittleEndian<quint64>(rekord.constData() + offset);
   double d;
@@ -48,6 +58,13 @@ QString TekstDaty(const QDate& data) {
       .arg(data.day(), 2, 10, QLatin1Char('0'))
       .arg(data.month(), 2, 10, QLatin1Char('0'))
       .arg(data.year());
+}
+
+QString TekstDatyRaportu(const QDate& data) {
+  return QStringLiteral("%1-%2-%3")
+      .arg(data.year())
+      .arg(data.month(), 2, 10, QLatin1Char('0'))
+      .arg(data.day(), 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace daty

@@ -19,7 +19,14 @@ QDate ZOle(double wartosc);
 double CzytajDouble(const QByteArray& rekord, int offset);
 void ZapiszDouble(QByteArray& rekord, int offset, double wartosc);
 
+// A stored value as days on one straight time line, so that values compare
+// as moments (before the epoch the fraction counts forward too); clamped
+// into the pickers' range as ZOle clamps the date, NaN giving the epoch.
+double NaOsiCzasu(double wartosc);
+
 // DD-MM-YYYY: 5 March 2011 gives 05-03-2011.
 QString TekstDaty(const QDate& data);
+// Year-month-day, the year without leading zeros: 5 March 2012 gives 2012-03-05.
+QString TekstDatyRaportu(const QDate& data);
 
 }  // namespace daty

@@ -13,6 +13,12 @@ QString TekstMemo(const QPlainTextEdit* memo) {
   return t;
 }
 
+QStringList LinieMemo(const QPlainTextEdit* memo) {
+  QStringList linie = TekstMemo(memo).split(QLatin1Char('\n'));
+  if (linie.last().isEmpty()) linie.removeLast();
+  return linie;
+}
+
 namespace memo {
 
 void Czytaj(QPlainTextEdit* memo, const QString& sciezka) {

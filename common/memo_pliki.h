@@ -3,10 +3,14 @@
 // class library's list of lines does: failures carry its file error texts.
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 
 // The box's exact text: no-break spaces and every other character kept,
 // lines joined by "\n" (Qt's plain-text export turns U+00A0 into a blank).
 QString TekstMemo(const QPlainTextEdit* memo);
+// The box's lines as its line list holds them: a final line break opens no
+// further line, so "a\nb\n" is two lines and an empty box none.
+QStringList LinieMemo(const QPlainTextEdit* memo);
 
 namespace memo {
 // Replaces the box's text with the file's; throws Blad "Cannot open file ...".

@@ -294,4 +294,24 @@ int Licz(const QString& katalog, const QString& wzorzec) {
   return ile;
 }
 
+QByteArray CzytajPoczatekRekordu(const QString& sciezka, int rozmiar, int ile) {
+  const int fd = ::open(Natywna(sciezka).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    const int e = errno;
+    ::close(fd);
+    throw BladWeWy(KodBledu(e));
+  }
+  if (st.st_size < rozmiar) {
+    ::close(fd);
+    throw BladWeWy(BladWeWy::OdczytZaKoncem);
+  }
+  QByteArray poczatek(ile, '\0');
+  const qsizetype przeczytane = CzytajZ(fd, poczatek.data(), ile);
+  ::close(fd);
+  if (przeczytane < ile) throw BladWeWy(BladWeWy::OdczytZaKoncem);
+  return poczatek;
+}
+
 }  // namespace pliki

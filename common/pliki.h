@@ -21,6 +21,10 @@ bool PlikIstnieje(const QString& sciezka);
 // "File not found", a missing folder "Invalid filename", a short file
 // "Read beyond end of file".
 QByteArray CzytajRekord(const QString& sciezka, int rozmiar);
+// The first `ile` bytes of a record of `rozmiar` bytes, with the errors of
+// CzytajRekord (a file shorter than the whole record included); only the
+// bytes asked for are read.
+QByteArray CzytajPoczatekRekordu(const QString& sciezka, int rozmiar, int ile);
 
 // Replaces the file with `dane` atomically: on any failure the previous file
 // stays whole and no temporary file is left. Throws BladWeWy.

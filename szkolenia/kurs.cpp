@@ -17,3 +17,8 @@ TDaneSzkolenia TDaneSzkolenia::Czytaj(const QString& sciezka) {
 }
 
 void TDaneSzkolenia::Zapisz(const QString& sciezka) const { pliki::ZapiszRekord(sciezka, bajty_); }
+
+void TDaneSzkolenia::CzytajNaglowek(const QString& sciezka) {
+  const QByteArray naglowek = pliki::CzytajPoczatekRekordu(sciezka, Rozmiar, RozmiarNaglowka);
+  bajty_.replace(0, RozmiarNaglowka, naglowek);
+}

@@ -17,6 +17,8 @@ class TDaneSzkolenia {
   static constexpr int OfTypTekst = 397, OfTypIndeks = 418;
   static constexpr int OfStatusTekst = 419, OfStatusIndeks = 440;
   static constexpr int OfKomorki = 441;
+  // Company, contacts, dates, type and status: everything before the cells.
+  static constexpr int RozmiarNaglowka = OfKomorki;
   static constexpr int DlugoscZakladu = 80, DlugoscKontaktu = 20, DlugoscTypu = 20, DlugoscKomorki = 100;
 
   TDaneSzkolenia() : bajty_(Rozmiar, '\0') {}
@@ -41,6 +43,9 @@ class TDaneSzkolenia {
   int TypIndeks() const { return Bajt(OfTypIndeks); }
 
   static TDaneSzkolenia Czytaj(const QString& sciezka);
+  // Replaces the header with that of a course file, leaving the cells as they
+  // were; fails as Czytaj does, a file shorter than a whole record included.
+  void CzytajNaglowek(const QString& sciezka);
   void Zapisz(const QString& sciezka) const;
 
  private:

@@ -79,6 +79,21 @@ class Tbaza_f : public QWidget {
   // --- attendance list
   void SpeedButton5Click();  // "Drukuj listę"
 
+  // --- expired-course report
+  void SpeedButton12Click();  // "Szukaj"
+  void SpeedButton13Click();  // "Rezygnuj"
+  void SpeedButton20Click();  // "Drukuj raport"
+  void SpeedButton21Click();  // "Czytaj raport"
+  void SpeedButton22Click();  // "Zapisz raport"
+  DialogPliku OpenDialog2, SaveDialog2;
+
+  // --- course plans
+  void SpeedButton24Click();  // "Rezygnuj"
+  void SpeedButton25Click();  // "Zapisz plan"
+  void SpeedButton26Click();  // "Czytaj plan"
+  void SpeedButton27Click();  // "Drukuj plan"
+  DialogPliku OpenDialog3, SaveDialog3;
+
   // --- about box
   void Label12Click();
   // --- control panel: the settings files
@@ -140,14 +155,16 @@ class Tbaza_f : public QWidget {
   SpeedButton *SpeedButton10, *SpeedButton11, *SpeedButton18, *SpeedButton19, *SpeedButton37;
   // report panel
   DatePicker* na_dzien;
-  QPlainTextEdit* Memo3;
-  SpeedButton *SpeedButton13, *SpeedButton20, *SpeedButton22;
+  QPlainTextEdit *Memo2, *Memo3;
+  QLabel *Label42, *Label43;
+  SpeedButton *SpeedButton12, *SpeedButton13, *SpeedButton20, *SpeedButton21, *SpeedButton22;
   // help panel
   QPlainTextEdit* Memo1;
   SpeedButton* SpeedButton16;
   // plan panel
-  QPlainTextEdit* Memo4;
-  SpeedButton *SpeedButton24, *SpeedButton25, *SpeedButton27;
+  QLabel* Label45;
+  QPlainTextEdit *Memo4, *Memo6;
+  SpeedButton *SpeedButton24, *SpeedButton25, *SpeedButton26, *SpeedButton27;
   // certificate panel
   QCheckBox *logo, *ramka;
   SpeedButton* SpeedButton29;
@@ -170,6 +187,10 @@ class Tbaza_f : public QWidget {
   void ZbudujPanelPomocy();
   void ZbudujPanel9();
   void ZbudujPanel2();
+  void ZbudujPanel3();
+  void ZbudujPanel5();
+  // The bold heading at the top left of a large panel.
+  QLabel* TytulPanelu(QFrame* panel, const QString& tekst);
   void PrzygotujPanel2();
   void UruchomProgramObok(const QString& nazwa);
   void UtworzBrakujacePliki();

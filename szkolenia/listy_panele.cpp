@@ -32,18 +32,10 @@ void Tbaza_f::ZbudujPanele() {
   ZbudujPanelPomocy();
 
   Panel3 = Panel(this, "Panel3");
-  na_dzien = new DatePicker(Panel3, QStringLiteral("na_dzien"), QTime(0, 0));
-  na_dzien->setGeometry(200, 40, 100, 21);
-  Memo3 = Memo(Panel3, "Memo3", 20, 80, 677, 480);
-  SpeedButton20 = new SpeedButton(Panel3, QStringLiteral("SpeedButton20"), QStringLiteral("Drukuj raport"), 20, 589, 125);
-  SpeedButton22 = new SpeedButton(Panel3, QStringLiteral("SpeedButton22"), QStringLiteral("Zapisz raport"), 160, 589, 125);
-  SpeedButton13 = new SpeedButton(Panel3, QStringLiteral("SpeedButton13"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+  ZbudujPanel3();
 
   Panel5 = Panel(this, "Panel5");
-  Memo4 = Memo(Panel5, "Memo4", 20, 40, 677, 520);
-  SpeedButton25 = new SpeedButton(Panel5, QStringLiteral("SpeedButton25"), QStringLiteral("Zapisz plan"), 20, 589, 125);
-  SpeedButton27 = new SpeedButton(Panel5, QStringLiteral("SpeedButton27"), QStringLiteral("Drukuj plan"), 160, 589, 125);
-  SpeedButton24 = new SpeedButton(Panel5, QStringLiteral("SpeedButton24"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+  ZbudujPanel5();
 
   Panel6 = Panel(this, "Panel6");
   logo = new QCheckBox(QStringLiteral("drukuj logo"), Panel6);
@@ -65,9 +57,17 @@ void Tbaza_f::ZbudujPanele() {
   Panel10 = Panel(Panel1, "Panel10");
   Panel10->setGeometry(1, 93, 704, 529);
 
-  connect(SpeedButton13, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel3); });
-  connect(SpeedButton24, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel5); });
   connect(SpeedButton29, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel6); });
+}
+
+QLabel* Tbaza_f::TytulPanelu(QFrame* panel, const QString& tekst) {
+  QFont pogrubiona = font();
+  pogrubiona.setBold(true);
+  pogrubiona.setPixelSize(16);
+  QLabel* tytul = Etykieta(panel, tekst, 16, 8);
+  tytul->setFont(pogrubiona);
+  tytul->adjustSize();
+  return tytul;
 }
 
 void Tbaza_f::ZbudujPanel9() {
@@ -153,8 +153,6 @@ bool Tbaza_f::PanelOtwarty() const {
 }
 
 void Tbaza_f::SpeedButton15Click() { OtworzPanel(Panel4); }
-// The report, plan and certificate panels open empty until their contents are built.
-void Tbaza_f::SpeedButton6Click() { OtworzPanel(Panel3); }
+// The certificate panel opens empty until its contents are built.
 void Tbaza_f::SpeedButton14Click() { OtworzPanel(Panel6); }
-void Tbaza_f::SpeedButton23Click() { OtworzPanel(Panel5); }
 void Tbaza_f::SpeedButton16Click() { ZamknijPanel(Panel4); }

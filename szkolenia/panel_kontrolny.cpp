@@ -53,12 +53,7 @@ void UstawPodglad(QLabel* podglad, const QImage& obraz) { podglad->setPixmap(QPi
 }  // namespace
 
 void Tbaza_f::ZbudujPanel2() {
-  QFont pogrubiona = font();
-  pogrubiona.setBold(true);
-  pogrubiona.setPixelSize(16);
-  QLabel* tytul = Etykieta(Panel2, QStringLiteral("Panel kontrolny"), 16, 8);
-  tytul->setFont(pogrubiona);
-  tytul->adjustSize();
+  TytulPanelu(Panel2, QStringLiteral("Panel kontrolny"));
 
   QGroupBox* g = Grupa(Panel2, QStringLiteral("Numeratory"), 8, 32, 345, 218);
   QGroupBox* rodzaj = Grupa(g, QStringLiteral("Rodzaj numeratora"), 8, 18, 150, 58);

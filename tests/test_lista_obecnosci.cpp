@@ -72,16 +72,9 @@ TEST_F(ListaObecnosci, NaglowekTabelaICzcionkiWPunktachDrukarki) {
   okno->lista->UstawKomorke(8, 1, QStringLiteral("17/2012 P"));
   Drukuj();
 
-  struct Oczekiwane {
-    W::Rodzaj rodzaj;
-    int x1, y1, x2, y2;  // units; text: x1, y1
-    const char* tekst;
-    int wysokosc;
-    unsigned styl;
-  };
   constexpr unsigned B = StylPogrubiony, P = StylZwykly;
   const int kolumny[][2] = {{10, 10}, {20, 20}, {40, 40}, {80, 20}, {100, 30}, {130, 40}, {170, 20}};
-  std::vector<Oczekiwane> oczekiwane = {
+  std::vector<OczekiwaneWywolanie> oczekiwane = {
       {W::Poczatek, 0, 0, 0, 0, "", 0, 0},
       {W::Tekst, 10, 10, 0, 0, "Lista uczestników", -58, P},
       {W::Prostokat, 10, 15, 190, 17, "", -58, P},
@@ -100,23 +93,7 @@ TEST_F(ListaObecnosci, NaglowekTabelaICzcionkiWPunktachDrukarki) {
   wiersz(58, {"1", "Józef", "Śliwiński", "01-02-1970", "Łódź", "17/2012 P", "PPOŻ"}, -33, P);
   oczekiwane.push_back({W::Koniec, 0, 0, 0, 0, "", -33, P});
 
-  ASSERT_EQ(drukarka.zapis.size(), oczekiwane.size());
-  for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
-    const W& w = drukarka.zapis[i];
-    const Oczekiwane& o = oczekiwane[i];
-    SCOPED_TRACE(testing::Message() << "call " << i << " " << o.tekst);
-    EXPECT_EQ(w.rodzaj, o.rodzaj);
-    if (o.rodzaj == W::Tekst || o.rodzaj == W::Prostokat) {
-      EXPECT_EQ(w.x1, o.x1 * D);
-      EXPECT_EQ(w.y1, o.y1 * D);
-      EXPECT_EQ(w.x2, o.x2 * D);
-      EXPECT_EQ(w.y2, o.y2 * D);
-      EXPECT_EQ(w.tekst, QString::fromUtf8(o.tekst));
-      EXPECT_EQ(w.czcionka.nazwa, "Arial");
-      EXPECT_EQ(w.czcionka.wysokosc, o.wysokosc);
-      EXPECT_EQ(w.czcionka.styl, o.styl);
-    }
-  }
+  PorownajWywolania(drukarka.zapis, oczekiwane, D);
   // The print leaves the plain style for the prints that do not set one.
   EXPECT_EQ(drukarka.Czcionka.styl, unsigned(StylZwykly));
 }

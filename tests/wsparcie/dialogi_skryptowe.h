@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <variant>
 
 #include "dialogi.h"
@@ -42,3 +43,15 @@ class DialogiSkryptowe : public Dialogi {
  private:
   Odpowiedz Nastepna(const QString& co);
 };
+
+// File dialog settings compared whole in tests.
+inline bool operator==(const OpcjePliku& a, const OpcjePliku& b) {
+  return a.filtr == b.filtr && a.domyslneRozszerzenie == b.domyslneRozszerzenie &&
+         a.katalogPoczatkowy == b.katalogPoczatkowy && a.nazwaPliku == b.nazwaPliku &&
+         a.pytajPrzedZastapieniem == b.pytajPrzedZastapieniem;
+}
+inline void PrintTo(const OpcjePliku& o, std::ostream* os) {
+  *os << "{" << o.filtr.toStdString() << ", " << o.domyslneRozszerzenie.toStdString() << ", "
+      << o.katalogPoczatkowy.toStdString() << ", " << o.nazwaPliku.toStdString() << ", "
+      << (o.pytajPrzedZastapieniem ? "asks" : "does not ask") << "}";
+}

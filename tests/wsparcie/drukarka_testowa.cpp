@@ -1,5 +1,7 @@
 #include "drukarka_testowa.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 
 using W = WywolanieDrukarki;
@@ -117,4 +119,24 @@ QString TekstZPdf(const QString& plik, const QStringList& opcje) {
                                                           << QStringLiteral("-"));
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void PorownajWywolania(const std::vector<W>& zapis, const std::vector<OczekiwaneWywolanie>& oczekiwane, int d) {
+  ASSERT_EQ(zapis.size(), oczekiwane.size());
+  for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+    const W& w = zapis[i];
+    const OczekiwaneWywolanie& o = oczekiwane[i];
+    SCOPED_TRACE(testing::Message() << "call " << i << " " << o.tekst);
+    EXPECT_EQ(w.rodzaj, o.rodzaj);
+    if (o.rodzaj == W::Tekst || o.rodzaj == W::Prostokat) {
+      EXPECT_EQ(w.x1, o.x1 * d);
+      EXPECT_EQ(w.y1, o.y1 * d);
+      EXPECT_EQ(w.x2, o.x2 * d);
+      EXPECT_EQ(w.y2, o.y2 * d);
+      EXPECT_EQ(w.tekst.toStdString(), o.tekst);
+      EXPECT_EQ(w.czcionka.nazwa.toStdString(), "Arial");
+      EXPECT_EQ(w.czcionka.wysokosc, o.wysokosc);
+      EXPECT_EQ(w.czcionka.styl, o.styl);
+    }
+  }
 }

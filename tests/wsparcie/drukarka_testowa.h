@@ -57,6 +57,19 @@ class DrukarkaRejestrujaca : public Drukarka {
   ::Orientacja orientacja_ = ::Orientacja::Pionowa;
 };
 
+// One expected call of a print, in layout units; text: its point in x1, y1.
+struct OczekiwaneWywolanie {
+  WywolanieDrukarki::Rodzaj rodzaj;
+  int x1, y1, x2, y2;
+  const char* tekst;  // UTF-8
+  int wysokosc;       // font height in dots
+  unsigned styl;
+};
+// Checks the recorded calls one by one against the expected ones (texts and
+// rectangles: place, text and font; the rest: kind only).
+void PorownajWywolania(const std::vector<WywolanieDrukarki>& zapis, const std::vector<OczekiwaneWywolanie>& oczekiwane,
+                       int punktyNaJednostke);
+
 // Paints every page into an image whose pixels are printer dots.
 class DrukarkaObrazowa : public Drukarka {
  public:
