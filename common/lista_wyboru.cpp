@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 const QCollator& Porzadek() {
@@ -22,19 +23,13 @@ ListBox::ListBox(QWidget* rodzic, const QString& nazwa, bool posortowana)
   setUniformItemSizes(true);
 }
 
-void ListBox::Dodaj(const QString& linia) {
-  if (!posortowana_) {
-    addItem(linia);
-    return;
+void ListBox::UstawLinie(QStringList linie) {
+  clear();
+  if (posortowana_) {
+    const QCollator& c = Porzadek();
+    std::stable_sort(linie.begin(), linie.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
   }
-  // Binary search for the first line that sorts after the new one.
-  int od = 0, do_ = count();
-  while (od < do_) {
-    const int s = (od + do_) / 2;
-    if (Porzadek().compare(item(s)->text(), linia) <= 0) od = s + 1;
-    else do_ = s;
-  }
-  insertItem(od, linia);
+  addItems(linie);
 }
 
 QString ListBox::Linia(int indeks) const {
@@ -44,7 +39,10 @@ QString ListBox::Linia(int indeks) const {
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
   // A click below the last line keeps the chosen line.
-  if (!indexAt(e->position().toPoint()).isValid()) return;
+  if (!indexAt(e->position().toPoint()).isValid()) {
+    setFocus(Qt::MouseFocusReason);
+    return;
+  }
   QListWidget::mousePressEvent(e);
 }
 

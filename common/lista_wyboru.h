@@ -13,9 +13,8 @@ class ListBox : public QListWidget {
   ListBox(QWidget* rodzic, const QString& nazwa, bool posortowana = false);
   int ItemIndex() const { return currentRow(); }
   void UstawIndeks(int indeks) { setCurrentRow(indeks); }
-  // Adds a line; a sorted list puts it after the lines that compare equal.
-  void Dodaj(const QString& linia);
-  void Wyczysc() { clear(); }
+  // Replaces every line; a sorted list orders them, equal lines keeping their order.
+  void UstawLinie(QStringList linie);
   QString Linia(int indeks) const;
 
  signals:

@@ -26,8 +26,9 @@ void Tbaza_f::SpeedButton40Click() {
   WybranyZbior = zbior;
   Panel10->setGeometry(1, 93, 704, 529);
   Panel10->show();
-  lista_kl->Wyczysc();
-  for (int i = 0; i < LiczbaPozycji; ++i) lista_kl->Dodaj(LiniaPozycji(WybranyZbior, i));
+  QStringList linie;
+  for (int i = 0; i < LiczbaPozycji; ++i) linie << LiniaPozycji(WybranyZbior, i);
+  lista_kl->UstawLinie(linie);
   pliki::UstawKatalog(KatalogDanych);
 }
 

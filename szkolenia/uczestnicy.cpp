@@ -134,9 +134,7 @@ void Tbaza_f::SpeedButton45Click() {
 
 void Tbaza_f::SpeedButton46Click() {
   const TBazaUczestnikow baza = TBazaUczestnikow::Czytaj(Sciezka(QString::fromLatin1(kBaza)));
-  lista_uczestnikow->Wyczysc();
-  const QStringList& linie = baza.Linie();
-  for (qsizetype i = 2; i < linie.size(); ++i) lista_uczestnikow->Dodaj(linie[i]);
+  lista_uczestnikow->UstawLinie(baza.Linie().mid(2));
   if (lista_uczestnikow->count() > 0) lista_uczestnikow->UstawIndeks(0);
   Panel11->setGeometry(20, 225, 688, 400);
   Panel11->show();
@@ -152,6 +150,7 @@ void Tbaza_f::lista_uczestnikowDblClick() {
   lista->UstawKomorke(3, r, o.dataUrodzenia);
   lista->UstawKomorke(4, r, o.miejscowosc);
   Panel11->hide();
+  lista->setFocus();  // back to the row just filled
 }
 
 void Tbaza_f::SpeedButton48Click() { Panel11->hide(); }
