@@ -175,11 +175,13 @@ TEST_F(Uczestnicy, SwiezaBazaDajePustaListe) {
 }
 
 TEST_F(Uczestnicy, ListaPosortowanaBezWzgleduNaWielkoscLiterPolskimAlfabetem) {
+  // Lines that differ only in case keep the order of the file.
   UstawBaze(kNaglowek + cp1250::koduj("Nowak;Anna;;\r\nŁukasik;Ewa;;\r\nadamski;Piotr;;\r\n\r\nLis;Olga;;\r\n"
-                                       "Zieliński;Jan;;\r\nAdamski;Adam;;\r\nKowal;Jan;;\r\nKowalski;Jan;;"));
+                                       "Zieliński;Jan;;\r\nAdamski;Adam;;\r\nKowal;Jan;;\r\nKowalski;Jan;;\r\nnowak;Anna;;"));
   Wybierz();
   EXPECT_EQ(Linie(), (QStringList{"", "Adamski;Adam;;", "adamski;Piotr;;", "Kowal;Jan;;", "Kowalski;Jan;;",
-                                  "Lis;Olga;;", "Łukasik;Ewa;;", "Nowak;Anna;;", "Zieliński;Jan;;"}));
+                                  "Lis;Olga;;", "Łukasik;Ewa;;", "Nowak;Anna;;", "nowak;Anna;;",
+                                  "Zieliński;Jan;;"}));
   EXPECT_EQ(okno->lista_uczestnikow->ItemIndex(), 0);
 }
 
