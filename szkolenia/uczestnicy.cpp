@@ -29,7 +29,8 @@ QString Dekoduj(const QByteArray& b, bool utf8) {
 
 bool PoprawneUtf8(const QByteArray& b) {
   QStringDecoder d(QStringDecoder::Utf8);
-  const QString t = d(b);
+  // The decoding runs when the result becomes a QString.
+  [[maybe_unused]] const QString t = d(b);
   return !d.hasError();
 }
 }  // namespace
