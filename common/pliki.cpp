@@ -191,6 +191,8 @@ void UstawKatalog(const QString& katalog) {
 
 QString CzytajTekst(const QString& sciezka) { return NaLinie(CzytajCaly(sciezka)); }
 
+QByteArray CzytajBajty(const QString& sciezka) { return CzytajCaly(sciezka); }
+
 QStringList CzytajLinie(const QString& sciezka) {
   const QString t = CzytajTekst(sciezka);
   if (t.isEmpty()) return {};

@@ -11,6 +11,7 @@
 #include "daty.h"
 #include "pliki.h"
 #include "platforma.h"
+#include "uczestnicy.h"
 
 namespace {
 // Times of day the three course pickers carry into the course files.
@@ -279,8 +280,7 @@ void Tbaza_f::UtworzBrakujacePliki() {
     const QString s = Sciezka(QString::fromLatin1(ogon));
     if (!pliki::PlikIstnieje(s)) pliki::ZapiszPlik(s, tresc);
   };
-  utworz("\\Admini\\uczestnik.txt",
-         cp1250::koduj(QStringLiteral(" Baza uczestników szkoleń.\r\n _________________________\r\n")));
+  utworz("\\Admini\\uczestnik.txt", TBazaUczestnikow::Nowa());
   utworz("\\Admini\\numerator.dat", TNumerator().Bajty());
   utworz("\\Admini\\panel.dat", TParametryPanelu().Bajty());
   utworz("\\Admini\\formy.dat", TFormySzkolen().Bajty());

@@ -14,7 +14,11 @@
 #include "dialogi.h"
 #include "kontrolki.h"
 #include "kurs.h"
+#include "lista_wyboru.h"
 #include "ustawienia.h"
+#include "zbior_klientow.h"
+
+struct Osoba;
 
 // A label that reports clicks and double clicks.
 class KlikanyLabel : public QLabel {
@@ -113,6 +117,21 @@ class Tbaza_f : public QWidget {
   void SpeedButton7Click();   // "Terminarz"
   void SpeedButton8Click();   // "Notatki"
 
+  // --- participant base
+  void SpeedButton44Click();  // participant information
+  void SpeedButton45Click();  // adds the current row's person to the base
+  void SpeedButton46Click();  // the chooser of persons from the base
+  void SpeedButton47Click();  // "Baza uczestników"
+  void SpeedButton48Click();  // "Zamknij" of the chooser
+  void lista_uczestnikowDblClick();
+
+  // --- client base chooser
+  void SpeedButton40Click();  // "Baza klientów"
+  void SpeedButton41Click();  // "Zaniechaj"
+  void lista_klDblClick();
+  DialogPliku OpenDialog6;
+  TZbiorKlientow WybranyZbior;
+
   // --- settings records held in memory
   TNumerator Numerator;
   TParametryPanelu ParametryPanelu;
@@ -174,6 +193,10 @@ class Tbaza_f : public QWidget {
   ComboBox* lista_typow;
   SpeedButton* SpeedButton49;
   QPlainTextEdit* Memo10;
+  ListBox* lista_kl;
+  SpeedButton* SpeedButton41;
+  ListBox* lista_uczestnikow;
+  SpeedButton* SpeedButton48;
 
   QTimer* Timer1;
 
@@ -186,6 +209,9 @@ class Tbaza_f : public QWidget {
   void ZbudujPanele();
   void ZbudujPanelPomocy();
   void ZbudujPanel9();
+  void ZbudujPanel10();
+  void ZbudujPanel11();
+  Osoba OsobaZWiersza() const;  // surname, first name, birth date, birthplace of the current row
   void ZbudujPanel2();
   void ZbudujPanel3();
   void ZbudujPanel5();

@@ -50,12 +50,12 @@ void Tbaza_f::ZbudujPanele() {
   ZbudujPanel2();
 
   Panel11 = Panel(this, "Panel11");
-  Panel11->setGeometry(20, 225, 688, 400);
+  ZbudujPanel11();
 
   ZbudujPanel9();
 
   Panel10 = Panel(Panel1, "Panel10");
-  Panel10->setGeometry(1, 93, 704, 529);
+  ZbudujPanel10();
 
   connect(SpeedButton29, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel6); });
 }

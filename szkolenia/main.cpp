@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "firma.h"
+#include "info.h"
 #include "listy.h"
 #include "wizyt.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   Tform3 okno3;  // hidden until "O programie"
   form3 = &okno3;
   Tfirma_f firma(baza_f.KatalogDanych);
+  Tuczestnik_f uczestnik;  // hidden until a row is shown in it
   baza_f.show();
   return app.exec();
 }

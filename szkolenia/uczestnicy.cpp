@@ -1,0 +1,172 @@
+// The participant base: adding the current row's person, the chooser
+// Panel11, opening the file in the desktop's editor, the information window.
+#include "uczestnicy.h"
+
+#include <QStringDecoder>
+#include <QUrl>
+#include <algorithm>
+
+#include "bledy.h"
+#include "cp1250.h"
+#include "dialogi.h"
+#include "info.h"
+#include "listy.h"
+#include "pliki.h"
+#include "platforma.h"
+
+// ---------------------------------------------------------------- the file
+
+namespace {
+bool TylkoAscii(const QByteArray& b) {
+  return std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+QString Dekoduj(const QByteArray& b, bool utf8) {
+  if (!utf8) return cp1250::dekoduj(b);
+  QStringDecoder d(QStringDecoder::Utf8);
+  return d(b);
+}
+
+bool PoprawneUtf8(const QByteArray& b) {
+  QStringDecoder d(QStringDecoder::Utf8);
+  // The decoding runs when the result becomes a QString.
+  [[maybe_unused]] const QString t = d(b);
+  return !d.hasError();
+}
+}  // namespace
+
+TBazaUczestnikow TBazaUczestnikow::Czytaj(const QString& sciezka) {
+  TBazaUczestnikow baza;
+  baza.bajty_ = pliki::CzytajBajty(sciezka);
+  baza.utf8_ = !TylkoAscii(baza.bajty_) && PoprawneUtf8(baza.bajty_);
+  QString t = Dekoduj(baza.bajty_, baza.utf8_);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (!t.isEmpty()) {
+    baza.linie_ = t.split(QLatin1Char('\n'));
+    if (baza.linie_.last().isEmpty()) baza.linie_.removeLast();
+  }
+  return baza;
+}
+
+QByteArray TBazaUczestnikow::Nowa() {
+  return cp1250::koduj(QStringLiteral(" Baza uczestników szkoleń.\r\n _________________________\r\n"));
+}
+
+QByteArray TBazaUczestnikow::ZDopisana(const QString& linia) const {
+  QByteArray wynik = bajty_;
+  if (!wynik.isEmpty() && !wynik.endsWith('\n') && !wynik.endsWith('\r')) wynik += "\r\n";
+  wynik += utf8_ ? linia.toUtf8() : cp1250::koduj(linia);
+  wynik += "\r\n";
+  return wynik;
+}
+
+Osoba RozbierzLinie(const QString& linia) {
+  qsizetype srednik[3];
+  int ile = 0;
+  for (qsizetype od = 0; ile < 3; ++ile) {
+    const qsizetype p = linia.indexOf(QLatin1Char(';'), od);
+    if (p < 0) break;
+    srednik[ile] = p;
+    od = p + 1;
+  }
+  Osoba o;
+  if (ile >= 1) o.nazwisko = linia.left(srednik[0]);
+  if (ile >= 2) o.imie = linia.mid(srednik[0] + 1, srednik[1] - srednik[0] - 1);
+  if (ile == 3) {
+    o.dataUrodzenia = linia.mid(srednik[1] + 1, srednik[2] - srednik[1] - 1);
+    o.miejscowosc = linia.mid(srednik[2] + 1);
+  } else {
+    o.miejscowosc = linia;
+  }
+  return o;
+}
+
+QString LiniaOsoby(const Osoba& o) {
+  return o.nazwisko + QLatin1Char(';') + o.imie + QLatin1Char(';') + o.dataUrodzenia + QLatin1Char(';') +
+         o.miejscowosc;
+}
+
+bool ZawieraOsobe(const QString& linia, const Osoba& o) {
+  for (const QString* w : {&o.imie, &o.nazwisko, &o.dataUrodzenia, &o.miejscowosc})
+    if (w->isEmpty() || !linia.contains(*w)) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- the window
+
+namespace {
+const char* const kBaza = "\\Admini\\uczestnik.txt";
+}
+
+void Tbaza_f::ZbudujPanel11() {
+  Panel11->setGeometry(20, 225, 688, 400);
+  lista_uczestnikow = new ListBox(Panel11, QStringLiteral("lista_uczestnikow"), true);
+  lista_uczestnikow->setGeometry(14, 13, 659, 347);
+  Etykieta(Panel11, QStringLiteral("Lista uczestników szkoleń"), 14, 374);
+  SpeedButton48 = new SpeedButton(Panel11, QStringLiteral("SpeedButton48"), QStringLiteral("Zamknij"), 545, 366, 127, 22);
+  connect(lista_uczestnikow, &ListBox::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::lista_uczestnikowDblClick); });
+  Polacz(SpeedButton48, &Tbaza_f::SpeedButton48Click);
+  Polacz(SpeedButton44, &Tbaza_f::SpeedButton44Click);
+  Polacz(SpeedButton45, &Tbaza_f::SpeedButton45Click);
+  Polacz(SpeedButton46, &Tbaza_f::SpeedButton46Click);
+  Polacz(SpeedButton47, &Tbaza_f::SpeedButton47Click);
+}
+
+Osoba Tbaza_f::OsobaZWiersza() const {
+  const int r = lista->Row();
+  return {lista->Cells(2, r), lista->Cells(1, r), lista->Cells(3, r), lista->Cells(4, r)};
+}
+
+void Tbaza_f::SpeedButton45Click() {
+  const Osoba osoba = OsobaZWiersza();
+  const QString plik = Sciezka(QString::fromLatin1(kBaza));
+  const TBazaUczestnikow baza = TBazaUczestnikow::Czytaj(plik);
+  for (const QString& linia : baza.Linie()) {
+    if (ZawieraOsobe(linia, osoba)) {
+      dialogi().informacja(QStringLiteral("Dane personalne tego uczestnika szkolenia są już zapisane w bazie."));
+      return;
+    }
+  }
+  // The whole file is written anew, so a failed write leaves the old one.
+  pliki::ZapiszPlik(plik, baza.ZDopisana(LiniaOsoby(osoba)));
+  dialogi().informacja(QStringLiteral("Dane personalne uczestnika szkolenia zostały zapisane w bazie."));
+}
+
+void Tbaza_f::SpeedButton46Click() {
+  const TBazaUczestnikow baza = TBazaUczestnikow::Czytaj(Sciezka(QString::fromLatin1(kBaza)));
+  lista_uczestnikow->UstawLinie(baza.Linie().mid(2));
+  if (lista_uczestnikow->count() > 0) lista_uczestnikow->UstawIndeks(0);
+  Panel11->setGeometry(20, 225, 688, 400);
+  Panel11->show();
+}
+
+void Tbaza_f::lista_uczestnikowDblClick() {
+  const int i = lista_uczestnikow->ItemIndex();
+  if (i < 0) throw Blad(QStringLiteral("List index out of bounds (%1)").arg(i));
+  const Osoba o = RozbierzLinie(lista_uczestnikow->Linia(i));
+  const int r = lista->Row();
+  lista->UstawKomorke(1, r, o.imie);
+  lista->UstawKomorke(2, r, o.nazwisko);
+  lista->UstawKomorke(3, r, o.dataUrodzenia);
+  lista->UstawKomorke(4, r, o.miejscowosc);
+  Panel11->hide();
+  lista->setFocus();  // back to the row just filled
+}
+
+void Tbaza_f::SpeedButton48Click() { Panel11->hide(); }
+
+void Tbaza_f::SpeedButton47Click() {
+  // The desktop's editor for text files; the path goes as one argument, no shell.
+  uruchamianie().OtworzAdres(QUrl::fromLocalFile(Sciezka(QString::fromLatin1(kBaza))));
+}
+
+void Tbaza_f::SpeedButton44Click() {
+  if (!uczestnik_f) return;
+  const int r = lista->Row();
+  for (int c = 1; c <= 8; ++c) uczestnik_f->UstawWartosc(c, lista->Cells(c, r));
+  uczestnik_f->setEnabled(true);
+  uczestnik_f->show();
+  uczestnik_f->raise();
+  uczestnik_f->activateWindow();
+}
