@@ -46,13 +46,7 @@ void Tbaza_f::ZbudujPanele() {
   SpeedButton24 = new SpeedButton(Panel5, QStringLiteral("SpeedButton24"), QStringLiteral("Rezygnuj"), 572, 589, 125);
 
   Panel6 = Panel(this, "Panel6");
-  logo = new QCheckBox(QStringLiteral("drukuj logo"), Panel6);
-  logo->setObjectName(QStringLiteral("logo"));
-  logo->move(20, 560);
-  ramka = new QCheckBox(QStringLiteral("ramka"), Panel6);
-  ramka->setObjectName(QStringLiteral("ramka"));
-  ramka->move(140, 560);
-  SpeedButton29 = new SpeedButton(Panel6, QStringLiteral("SpeedButton29"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+  ZbudujPanel6();
 
   Panel2 = Panel(this, "Panel2");
   ZbudujPanel2();
@@ -67,7 +61,6 @@ void Tbaza_f::ZbudujPanele() {
 
   connect(SpeedButton13, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel3); });
   connect(SpeedButton24, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel5); });
-  connect(SpeedButton29, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel6); });
 }
 
 void Tbaza_f::ZbudujPanel9() {
@@ -153,8 +146,7 @@ bool Tbaza_f::PanelOtwarty() const {
 }
 
 void Tbaza_f::SpeedButton15Click() { OtworzPanel(Panel4); }
-// The report, plan and certificate panels open empty until their contents are built.
+// The report and plan panels open empty until their contents are built.
 void Tbaza_f::SpeedButton6Click() { OtworzPanel(Panel3); }
-void Tbaza_f::SpeedButton14Click() { OtworzPanel(Panel6); }
 void Tbaza_f::SpeedButton23Click() { OtworzPanel(Panel5); }
 void Tbaza_f::SpeedButton16Click() { ZamknijPanel(Panel4); }
