@@ -175,6 +175,7 @@ int Linie(int x, int y, int krok, const QStringList& linie) {
 }  // namespace
 
 void Tbaza_f::SpeedButton28Click() {
+  if (Zaswiadczenie.typ < 1) return;  // the panel has not been opened for a row yet
   Drukarka& d = drukarka();
 
   Marginesy = CzytajUstawienie<TMarginesy>(Sciezka(QString::fromLatin1(TMarginesy::Plik)));
