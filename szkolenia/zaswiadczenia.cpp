@@ -98,11 +98,11 @@ void Tbaza_f::ZbudujPanel6() {
       {"Imię i nazwisko", &Label51, "Label51", 12, 66, 270},
       {"Data urodzenia", &Label52, "Label52", 12, 84, 270},
       {"Miejsce urodzenia", &Label53, "Label53", 12, 102, 270},
-      {"Forma szkolenia", &Label56, "Label56", 12, 120, 400},
+      {"Forma szkolenia", &Label56, "Label56", 12, 120, 405},
       {"Nr zaświadczenia", &Label57, "Label57", 12, 138, 400},
       {"Typ domyślny listy", &Label49, "Label49", 12, 156, 270},
-      {"Podpis wystawcy", &Label54, "Label54", 400, 66, 210},
-      {"Miejscowość", &Label55, "Label55", 400, 84, 210},
+      {"Podpis wystawcy", &Label54, "Label54", 400, 66, 195},
+      {"Miejscowość", &Label55, "Label55", 400, 84, 195},
   };
   for (const auto& p : pola) {
     Etykieta(Panel6, QString::fromUtf8(p.opis), p.left, p.top);
@@ -110,7 +110,7 @@ void Tbaza_f::ZbudujPanel6() {
   }
   Image7 = new QLabel(Panel6);
   Image7->setObjectName(QStringLiteral("Image7"));
-  Image7->setGeometry(530, 110, 167, 49);
+  Image7->setGeometry(535, 110, 167, 49);
   Image7->setScaledContents(true);
   Image7->setBackgroundRole(QPalette::Base);
   Image7->setAutoFillBackground(true);

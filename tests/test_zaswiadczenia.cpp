@@ -46,6 +46,8 @@ TEST_F(Zaswiadczenia, KazdyTypOtwieraPanelZeSwoimPodtytulem) {
     EXPECT_TRUE(okno->SpeedButton14->isEnabled());
   }
   EXPECT_TRUE(dialogi.zapis.isEmpty()) << dialogi.zapis.join("|").toStdString();
+  // The per-type texts exist only once saved as defaults.
+  EXPECT_EQ(QDir(drzewo->Sciezka("Admini")).entryList({"tytul_*", "opis_*", "stopka_*"}, QDir::Files), QStringList());
 }
 
 TEST_F(Zaswiadczenia, NieznanyTypNiczegoNieZmienia) {

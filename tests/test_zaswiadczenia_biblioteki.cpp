@@ -41,9 +41,11 @@ TEST_F(Biblioteki, WczytanieZamieniaTekstIKazdyKoniecLinii) {
     SCOPED_TRACE(p.indeks);
     QPlainTextEdit* memo = (*okno).*p.memo;
     memo->setPlainText("stary tekst");
+    QDir::setCurrent(drzewo->Sciezka("Szkolenia"));
     dialogi.Plik(Biblioteka("crlf.txt"));
     Wykonaj(*okno, p.obsluga);
     EXPECT_EQ(TekstMemo(memo), "a\nb");
+    EXPECT_EQ(QDir::currentPath(), Korzen());
     EXPECT_EQ(memo->document()->blockCount(), 2);
     EXPECT_EQ(dialogi.ostatnieOpcje.filtr, kFiltr);
     EXPECT_EQ(dialogi.ostatnieOpcje.indeksFiltra, p.indeks);
