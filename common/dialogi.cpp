@@ -37,7 +37,10 @@ struct ZachowajKatalog {
 
 void Przygotuj(QFileDialog& d, const OpcjePliku& o) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
-  d.setNameFilter(FiltrQt(o.filtr));
+  const QString filtry = FiltrQt(o.filtr);
+  d.setNameFilter(filtry);
+  const QStringList lista = filtry.split(QStringLiteral(";;"));
+  if (o.indeksFiltra >= 1 && o.indeksFiltra <= lista.size()) d.selectNameFilter(lista[o.indeksFiltra - 1]);
   QString rozszerzenie = o.domyslneRozszerzenie;
   rozszerzenie.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
   d.setDefaultSuffix(rozszerzenie);

@@ -13,6 +13,7 @@ struct OpcjePliku {
   QString katalogPoczatkowy;
   QString nazwaPliku;           // proposed name
   bool pytajPrzedZastapieniem = false;  // save dialog: ask before replacing
+  int indeksFiltra = 1;         // the filter shown first, from 1
 };
 
 class Dialogi {

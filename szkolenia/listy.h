@@ -2,6 +2,7 @@
 // The main window of the course register.
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,6 +99,31 @@ class Tbaza_f : public QWidget {
   void SpeedButton27Click();  // "Drukuj plan"
   DialogPliku OpenDialog3, SaveDialog3;
 
+  // --- certificate panel, its printing and text libraries
+  void SpeedButton29Click();  // "Rezygnuj"
+  void SpeedButton28Click();  // "Drukuj"
+  void SpeedButton30Click();  // title library: load
+  void SpeedButton31Click();  //   save
+  void SpeedButton32Click();  // goals library: load
+  void SpeedButton33Click();  //   save
+  void SpeedButton34Click();  // footer library: load
+  void SpeedButton35Click();  //   save
+  void SpeedButton36Click();  // "Zapisz jako domyślne"
+  // The number of a row that has none yet, for course type t (1 to 5).
+  QString NumerZaswiadczenia(int t) const;
+  // After a first print: the number into the row, the course file, the counter.
+  // `panel`: "panel.dat" as the print read it.
+  void NumerowanieZaswiadczenia(QByteArray panel);
+  // The row and type the certificate panel was opened for, and the numbering
+  // mode its number was composed by.
+  struct {
+    int wiersz = 0;
+    int typ = 0;
+    int rodzaj_numeratora = 0;
+  } Zaswiadczenie;
+  QImage ObrazLogo;  // the picture Image7 shows, whole, for printing
+  DialogPliku OpenDialog4, SaveDialog4;
+
   // --- about box
   void Label12Click();
   // --- control panel: the settings files
@@ -185,8 +211,13 @@ class Tbaza_f : public QWidget {
   QPlainTextEdit *Memo4, *Memo6;
   SpeedButton *SpeedButton24, *SpeedButton25, *SpeedButton26, *SpeedButton27;
   // certificate panel
+  QLabel *Panel7, *Panel8;
+  QLabel *Label49, *Label51, *Label52, *Label53, *Label54, *Label55, *Label56, *Label57;
+  QPlainTextEdit *Memo7, *Memo8, *Memo9;
+  QLabel* Image7;
   QCheckBox *logo, *ramka;
-  SpeedButton* SpeedButton29;
+  SpeedButton *SpeedButton28, *SpeedButton29, *SpeedButton30, *SpeedButton31, *SpeedButton32, *SpeedButton33,
+      *SpeedButton34, *SpeedButton35, *SpeedButton36;
 
   // --- small choosers
   QFrame *Panel9, *Panel10, *Panel11;
@@ -218,6 +249,13 @@ class Tbaza_f : public QWidget {
   // The bold heading at the top left of a large panel.
   QLabel* TytulPanelu(QFrame* panel, const QString& tekst);
   void PrzygotujPanel2();
+  void ZbudujPanel6();
+  void PrzygotujPanel6(int t);
+  // The certificate page of type t at top margin T and left margin L.
+  void StronaZaswiadczenia(int t, int T, int L);
+  void ZbudujBiblioteki();
+  void WczytajZBiblioteki(QPlainTextEdit* memo, int indeksFiltra);
+  void ZapiszDoBiblioteki(const QPlainTextEdit* memo, int indeksFiltra);
   void UruchomProgramObok(const QString& nazwa);
   void UtworzBrakujacePliki();
   void ZapiszListeFolderow();

@@ -38,13 +38,7 @@ void Tbaza_f::ZbudujPanele() {
   ZbudujPanel5();
 
   Panel6 = Panel(this, "Panel6");
-  logo = new QCheckBox(QStringLiteral("drukuj logo"), Panel6);
-  logo->setObjectName(QStringLiteral("logo"));
-  logo->move(20, 560);
-  ramka = new QCheckBox(QStringLiteral("ramka"), Panel6);
-  ramka->setObjectName(QStringLiteral("ramka"));
-  ramka->move(140, 560);
-  SpeedButton29 = new SpeedButton(Panel6, QStringLiteral("SpeedButton29"), QStringLiteral("Rezygnuj"), 572, 589, 125);
+  ZbudujPanel6();
 
   Panel2 = Panel(this, "Panel2");
   ZbudujPanel2();
@@ -57,7 +51,6 @@ void Tbaza_f::ZbudujPanele() {
   Panel10 = Panel(Panel1, "Panel10");
   ZbudujPanel10();
 
-  connect(SpeedButton29, &QToolButton::clicked, this, [this] { ZamknijPanel(Panel6); });
 }
 
 QLabel* Tbaza_f::TytulPanelu(QFrame* panel, const QString& tekst) {
@@ -153,6 +146,4 @@ bool Tbaza_f::PanelOtwarty() const {
 }
 
 void Tbaza_f::SpeedButton15Click() { OtworzPanel(Panel4); }
-// The certificate panel opens empty until its contents are built.
-void Tbaza_f::SpeedButton14Click() { OtworzPanel(Panel6); }
 void Tbaza_f::SpeedButton16Click() { ZamknijPanel(Panel4); }

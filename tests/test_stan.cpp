@@ -332,7 +332,8 @@ const DuzyPanel kDuzePanele[] = {
     {"Panel3", &Tbaza_f::Panel3, &Tbaza_f::SpeedButton6Click, &Tbaza_f::SpeedButton13, false},
     {"Panel4", &Tbaza_f::Panel4, &Tbaza_f::SpeedButton15Click, &Tbaza_f::SpeedButton16, false},
     {"Panel5", &Tbaza_f::Panel5, &Tbaza_f::SpeedButton23Click, &Tbaza_f::SpeedButton24, false},
-    {"Panel6", &Tbaza_f::Panel6, &Tbaza_f::SpeedButton14Click, &Tbaza_f::SpeedButton29, false},
+    // The certificate panel opens only for a row of a known type: its own tests open it so.
+    {"Panel6", &Tbaza_f::Panel6, nullptr, &Tbaza_f::SpeedButton29, false},
 };
 
 TEST_F(Stan, OtwieranieIZamykanieDuzychPaneli) {
