@@ -1,11 +1,20 @@
 #include "dialogi.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "drukarka.h"
 
@@ -21,11 +30,91 @@ QString ZLamaniemLinii(QString tekst) {
   return tekst;
 }
 
-QMessageBox::StandardButton Pokaz(const QString& tytul, const QString& tekst, QMessageBox::StandardButtons przyciski,
-                                  QMessageBox::StandardButton domyslny) {
-  QMessageBox box(QMessageBox::NoIcon, tytul, ZLamaniemLinii(tekst), przyciski, Rodzic());
+// The widest a message box grows on a screen of this size, as Qt's own box
+// computes it.
+int NajszerszePudelko(const QSize& ekran) {
+  return ekran.width() <= 1024 ? ekran.width() : std::min(ekran.width() - 480, 1000);
+}
+
+QSize Ekran(const QWidget* w) {
+  const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry().size() : QSize(1024, 768);
+}
+
+// A message box breaks lines only between words and does not scroll: it shows
+// a text whole while no word is wider than the box may grow and the wrapped
+// text is not taller than most of the screen.
+bool MiesciSieWPudelku(const QMessageBox& box, const QString& tekst) {
+  const QLabel* etykieta = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QFontMetrics miara(etykieta ? etykieta->font() : box.font());
+  const QSize ekran = Ekran(&box);
+  const int szerokosc = NajszerszePudelko(ekran) - 120;  // margins, icon and frame
+  static const QRegularExpression odstepy(QStringLiteral("\\s+"));
+  for (const QString& slowo : tekst.split(odstepy, Qt::SkipEmptyParts))
+    if (miara.horizontalAdvance(slowo) > szerokosc) return false;
+  return miara.boundingRect(QRect(0, 0, szerokosc, 1 << 24), Qt::TextWordWrap, tekst).height() <= ekran.height() * 3 / 4;
+}
+
+// For a text a message box cannot show whole (one unbroken run of thousands of
+// characters, say): the same caption, icon and buttons around a text that
+// wraps anywhere and scrolls.
+QMessageBox::StandardButton PokazPrzewijany(QMessageBox::Icon ikona, const QString& tytul, const QString& tekst,
+                                            QMessageBox::StandardButtons przyciski,
+                                            QMessageBox::StandardButton domyslny) {
+  QDialog okno(Rodzic());
+  okno.setObjectName(QStringLiteral("dlugi_komunikat"));
+  okno.setWindowTitle(tytul);
+  auto* uklad = new QGridLayout(&okno);
+  int kolumna = 0;
+  if (ikona != QMessageBox::NoIcon) {
+    auto* obrazek = new QLabel(&okno);
+    const QStyle::StandardPixmap rodzaj = ikona == QMessageBox::Critical      ? QStyle::SP_MessageBoxCritical
+                                          : ikona == QMessageBox::Warning     ? QStyle::SP_MessageBoxWarning
+                                          : ikona == QMessageBox::Question    ? QStyle::SP_MessageBoxQuestion
+                                                                              : QStyle::SP_MessageBoxInformation;
+    const int rozmiar = okno.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &okno);
+    obrazek->setPixmap(okno.style()->standardIcon(rodzaj, nullptr, &okno).pixmap(rozmiar, rozmiar));
+    uklad->addWidget(obrazek, 0, 0, Qt::AlignTop);
+    kolumna = 1;
+  }
+  auto* pole = new QPlainTextEdit(&okno);
+  pole->setObjectName(QStringLiteral("tekst"));
+  pole->setReadOnly(true);
+  pole->setFrameShape(QFrame::NoFrame);
+  pole->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  pole->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette tlo = pole->palette();
+  tlo.setColor(QPalette::Base, okno.palette().color(QPalette::Window));
+  pole->setPalette(tlo);
+  pole->setPlainText(tekst);
+  uklad->addWidget(pole, 0, kolumna);
+  auto* rzad = new QDialogButtonBox(QDialogButtonBox::StandardButtons(int(przyciski)), &okno);
+  uklad->addWidget(rzad, 1, 0, 1, kolumna + 1);
+  QObject::connect(rzad, &QDialogButtonBox::clicked, &okno,
+                   [&](QAbstractButton* b) { okno.done(int(rzad->standardButton(b))); });
+  if (QPushButton* b = rzad->button(QDialogButtonBox::StandardButton(int(domyslny)))) {
+    b->setDefault(true);
+    b->setFocus();
+  }
+  const QSize ekran = Ekran(&okno);
+  const int szerokosc = NajszerszePudelko(ekran) - 60;
+  const QFontMetrics miara(pole->font());
+  const int wysokoscTekstu =
+      miara.boundingRect(QRect(0, 0, szerokosc - 40, 1 << 24), Qt::TextWrapAnywhere, tekst).height() + 2 * miara.height();
+  pole->setMinimumSize(szerokosc, std::min(wysokoscTekstu, ekran.height() / 2));
+  const int wynik = okno.exec();
+  if (wynik != QDialog::Rejected) return static_cast<QMessageBox::StandardButton>(wynik);
+  // Escape or the close box, as a message box takes them.
+  return przyciski.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton Pokaz(QMessageBox::Icon ikona, const QString& tytul, const QString& tekst,
+                                  QMessageBox::StandardButtons przyciski, QMessageBox::StandardButton domyslny) {
+  const QString wiersze = ZLamaniemLinii(tekst);
+  QMessageBox box(ikona, tytul, wiersze, przyciski, Rodzic());
   box.setTextFormat(Qt::PlainText);  // texts may come from files or downloads
   box.setDefaultButton(domyslny);
+  if (!MiesciSieWPudelku(box, wiersze)) return PokazPrzewijany(ikona, tytul, wiersze, przyciski, domyslny);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -81,17 +170,16 @@ QString FiltrQt(const QString& filtr) {
 }
 
 bool DialogiQt::pytanie(const QString& tekst) {
-  return Pokaz(QStringLiteral("Pytanie"), tekst, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  return Pokaz(QMessageBox::NoIcon, QStringLiteral("Pytanie"), tekst, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void DialogiQt::informacja(const QString& tekst) {
-  Pokaz(QStringLiteral("Informacja"), tekst, QMessageBox::Ok, QMessageBox::Ok);
+  Pokaz(QMessageBox::NoIcon, QStringLiteral("Informacja"), tekst, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DialogiQt::blad(const QString& tekst) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), tekst, QMessageBox::Ok, Rodzic());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  Pokaz(QMessageBox::Critical, QApplication::applicationName(), tekst, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {

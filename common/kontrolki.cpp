@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top) {
   auto* l = new QLabel(tekst, rodzic);
@@ -145,9 +146,90 @@ int StringGrid::Row() const { return currentRow() < 1 ? 1 : currentRow(); }
 
 void StringGrid::UstawBiezaca(int kolumna, int wiersz) { setCurrentCell(wiersz, kolumna); }
 
+bool StringGrid::NaStalej(const QMouseEvent* e) const { return StalaKomorka(indexAt(e->position().toPoint())); }
+
+void StringGrid::mousePressEvent(QMouseEvent* e) {
+  lewyWcisniety_ = false;
+  if (e->button() != Qt::LeftButton || NaStalej(e)) {
+    // The grid takes the focus (an open editor closes), the current cell stays.
+    setFocus(Qt::MouseFocusReason);
+    e->accept();
+    return;
+  }
+  lewyWcisniety_ = true;
+  QTableWidget::mousePressEvent(e);
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* e) {
+  // A selection is dragged only from a cell the left button chose, and not over fixed cells.
+  if ((e->buttons() & Qt::LeftButton) && (!lewyWcisniety_ || NaStalej(e))) {
+    e->accept();
+    return;
+  }
+  QTableWidget::mouseMoveEvent(e);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !lewyWcisniety_) {
+    e->accept();
+    return;
+  }
+  lewyWcisniety_ = false;
+  QTableWidget::mouseReleaseEvent(e);
+}
+
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  // A double click on a fixed cell, or with another button, is no double click on a cell.
+  if (e->button() != Qt::LeftButton || NaStalej(e)) {
+    e->accept();
+    return;
+  }
+  lewyWcisniety_ = true;
   QTableWidget::mouseDoubleClickEvent(e);
   emit DblClick();
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction akcja, Qt::KeyboardModifiers modyfikatory) {
+  const int pierwszaKolumna = staleKolumny_, pierwszyWiersz = staleWiersze_;
+  const int ostatniaKolumna = columnCount() - 1, ostatniWiersz = rowCount() - 1;
+  if (pierwszaKolumna > ostatniaKolumna || pierwszyWiersz > ostatniWiersz) return {};
+  const QModelIndex biezacy = currentIndex();
+  if (!biezacy.isValid() || StalaKomorka(biezacy)) return model()->index(pierwszyWiersz, pierwszaKolumna);
+  int wiersz = biezacy.row(), kolumna = biezacy.column();
+  switch (akcja) {
+    case MoveNext:  // Tab
+      if (++kolumna > ostatniaKolumna) {
+        kolumna = pierwszaKolumna;
+        if (++wiersz > ostatniWiersz) wiersz = pierwszyWiersz;
+      }
+      return model()->index(wiersz, kolumna);
+    case MovePrevious:  // Shift+Tab
+      if (--kolumna < pierwszaKolumna) {
+        kolumna = ostatniaKolumna;
+        if (--wiersz < pierwszyWiersz) wiersz = ostatniWiersz;
+      }
+      return model()->index(wiersz, kolumna);
+    default: {
+      const QModelIndex cel = QTableWidget::moveCursor(akcja, modyfikatory);
+      if (!cel.isValid()) return cel;
+      return model()->index(std::max(cel.row(), pierwszyWiersz), std::max(cel.column(), pierwszaKolumna));
+    }
+  }
+}
+
+// Whatever else asks for a fixed cell (a path of the view not covered above),
+// the current cell goes back to where it was.
+void StringGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) {
+  if (StalaKomorka(biezacy)) {
+    const QModelIndex powrot = poprzedni.isValid() && !StalaKomorka(poprzedni)
+                                   ? poprzedni
+                                   : model()->index(staleWiersze_, staleKolumny_);
+    if (powrot.isValid()) {
+      selectionModel()->setCurrentIndex(powrot, QItemSelectionModel::NoUpdate);
+      return;
+    }
+  }
+  QTableWidget::currentChanged(biezacy, poprzedni);
 }
 
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

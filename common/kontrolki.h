@@ -53,6 +53,11 @@ class DatePicker : public QDateEdit {
 
 // A string grid: Cells(col, row) with row 0 and column 0 fixed. The text of
 // a cell follows its in-place editor while the user types.
+// The fixed cells never become the current cell: a click on them, the arrow
+// keys, Home, Page Up and the rest stop at the first cell that is not fixed.
+// Tab goes to the next cell, from the last column to the first one that is
+// not fixed in the next row, and from the last cell back to the first;
+// Shift+Tab the other way. Only the left button chooses a cell or double-clicks.
 class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -70,10 +75,19 @@ class StringGrid : public QTableWidget {
   void DblClick();
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  QModelIndex moveCursor(CursorAction akcja, Qt::KeyboardModifiers modyfikatory) override;
+  void keyboardSearch(const QString&) override {}  // typing edits the cell, it never looks for one
+  void currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) override;
 
  private:
+  bool StalaKomorka(const QModelIndex& i) const { return i.isValid() && Stala(i.column(), i.row()); }
+  bool NaStalej(const QMouseEvent* e) const;
+  bool lewyWcisniety_ = false;  // a left press that chose a cell, so a drag may extend from it
   QTableWidgetItem* Komorka(int kolumna, int wiersz);
   bool Stala(int kolumna, int wiersz) const { return wiersz < staleWiersze_ || kolumna < staleKolumny_; }
   int staleWiersze_;

@@ -1,22 +1,32 @@
 #include "obrazki.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "bledy.h"
+#include "pliki.h"
 
 namespace obrazki {
 namespace {
 
-// A decoded picture larger than this is refused rather than taking all memory;
-// a damaged header can claim 65500 x 65500 pixels.
+// Limits that keep a crafted file from freezing the program: a header can
+// claim 65500 x 65500 pixels, and a progressive file can hold thousands of
+// scans that each go over the whole picture again. Such a file fails at once
+// with the picture error.
+// - The decoded picture: refused right after the header, before libjpeg
+//   buffers anything ("Maximum supported image dimension").
 constexpr size_t kNajwiekszyBufor = size_t(256) << 20;
+// - Everything libjpeg itself allocates; beyond it libjpeg would need a
+//   backing store, which it does not have, and stops.
+constexpr long kPamiecLibjpeg = long(256) << 20;
+// - Scans: ordinary progressive files have about ten.
+constexpr int kNajwiecejSkanow = 100;
 constexpr int kBrakPamieci = -1;
 
 struct ObslugaBledow {
@@ -29,6 +39,18 @@ void ZakonczZBledem(j_common_ptr ci) {
   auto* o = reinterpret_cast<ObslugaBledow*>(ci->err);
   o->kod = ci->err->msg_code;
   std::longjmp(o->skok, 1);
+}
+
+[[noreturn]] void Przerwij(j_common_ptr ci, int kod) {
+  ci->err->msg_code = kod;
+  ci->err->error_exit(ci);
+  std::abort();  // error_exit does not return
+}
+
+// Called by libjpeg while it reads the scans of a file.
+void LiczSkany(j_common_ptr ci) {
+  if (ci->is_decompressor && reinterpret_cast<j_decompress_ptr>(ci)->input_scan_number > kNajwiecejSkanow)
+    Przerwij(ci, JERR_BAD_PROGRESSION);
 }
 
 // Warnings (for example a file that ends early) do not stop the decoding.
@@ -57,10 +79,18 @@ int DekodujSurowy(const unsigned char* dane, unsigned long rozmiar, Surowy* wyni
     return bledy.kod;
   }
   jpeg_create_decompress(&ci);
+  ci.mem->max_memory_to_use = kPamiecLibjpeg;
+  jpeg_progress_mgr postep{};
+  postep.progress_monitor = LiczSkany;
+  ci.progress = &postep;
   jpeg_mem_src(&ci, const_cast<unsigned char*>(dane), rozmiar);
   jpeg_read_header(&ci, TRUE);
   const bool cmyk = ci.jpeg_color_space == JCS_CMYK || ci.jpeg_color_space == JCS_YCCK;
   ci.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  const size_t skladowe = cmyk ? 4 : 3;
+  if (ci.image_width == 0 || ci.image_height == 0 ||
+      size_t(ci.image_width) * skladowe > kNajwiekszyBufor / ci.image_height)
+    Przerwij(reinterpret_cast<j_common_ptr>(&ci), JERR_IMAGE_TOO_BIG);
   jpeg_start_decompress(&ci);
   const size_t wiersz = size_t(ci.output_width) * size_t(ci.output_components);
   if (wiersz == 0 || ci.output_height == 0 || wiersz > kNajwiekszyBufor / ci.output_height) {
@@ -136,10 +166,12 @@ QImage Wczytaj(const QString& sciezka) {
   else if (rozszerzenie == QLatin1String("ico")) rodzaj = Ikona;
   else throw Blad(QStringLiteral("Unknown picture file extension (.%1)").arg(rozszerzenie));
 
-  QFile plik(sciezka);
-  if (!plik.open(QIODevice::ReadOnly))
-    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
-  const QByteArray dane = plik.readAll();
+  QByteArray dane;
+  try {
+    dane = pliki::CzytajPlik(sciezka);  // a named pipe or a device is refused, never waited for
+  } catch (const BladWeWy& b) {
+    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
+  }
   switch (rodzaj) {
     case Jpeg: return DekodujJpeg(dane);
     case Bitmapa: return WczytajPrzezQt(dane, "BMP", "Bitmap image is not valid");

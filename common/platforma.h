@@ -66,6 +66,10 @@ Siec& siec();
 void UstawSiec(Siec* zastepstwo);
 
 namespace proces {
+// Called first thing in main: a write past the process's file-size limit
+// fails with "Disk full" and cleans up, as on a full disk, instead of the
+// signal ending the program (SIGXFSZ is ignored).
+void UstawSygnaly();
 // Ends the program at once, asking no window anything.
 void Zakoncz();
 // Replaces the ending (tests); an empty function gives the real one back.

@@ -16,13 +16,13 @@
 #include "cp1250.h"
 
 namespace pliki {
-namespace {
 
 int KodBledu(int e) {
   switch (e) {
     case ENOENT: return BladWeWy::PlikNieZnaleziony;
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
     case EINVAL: return BladWeWy::ZlaNazwaPliku;
     case EMFILE:
     case ENFILE: return BladWeWy::ZaDuzoOtwartych;
@@ -34,18 +34,75 @@ int KodBledu(int e) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return BladWeWy::DyskPelny;
-    default: return e;
+    default: return KodInnegoBledu + e;
   }
 }
 
-// A missing file in a missing folder is an invalid name, as on the original platform.
-[[noreturn]] void ZglosBladOtwarcia(const QString& sciezka, int e) {
-  if (e == ENOENT && !QFileInfo(QFileInfo(sciezka).absolutePath()).isDir())
-    throw BladWeWy(BladWeWy::ZlaNazwaPliku);
-  throw BladWeWy(KodBledu(e));
+namespace {
+
+// Repeats a system call that a signal interrupted.
+template <typename F>
+auto BezPrzerwan(F wywolanie) {
+  decltype(wywolanie()) wynik;
+  do {
+    wynik = wywolanie();
+  } while (wynik == -1 && errno == EINTR);
+  return wynik;
+}
+
+// A descriptor is closed whatever close() says: after EINTR it is gone as well.
+int Zamknij(int fd) {
+  const int r = ::close(fd);
+  return r != 0 && errno == EINTR ? 0 : r;
 }
 
 QByteArray Natywna(const QString& sciezka) { return QFile::encodeName(sciezka); }
+
+QByteArray FolderNatywny(const QByteArray& sciezka) {
+  const qsizetype ukosnik = sciezka.lastIndexOf('/');
+  if (ukosnik < 0) return QByteArrayLiteral(".");
+  if (ukosnik == 0) return QByteArrayLiteral("/");
+  return sciezka.left(ukosnik);
+}
+
+bool JestFolderem(const QByteArray& sciezka) {
+  struct stat st{};
+  return ::stat(sciezka.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A missing file in a missing folder is an invalid name, as on the original platform.
+[[noreturn]] void ZglosBladOtwarcia(const QByteArray& sciezka, int e) {
+  if (e == ENOENT && !JestFolderem(FolderNatywny(sciezka))) throw BladWeWy(BladWeWy::ZlaNazwaPliku);
+  throw BladWeWy(KodBledu(e));
+}
+
+[[noreturn]] void ZamknijIZglos(int fd, int kod) {
+  Zamknij(fd);
+  throw BladWeWy(kod);
+}
+
+// A file that no one may write: its mode has no write bit (the read-only
+// attribute of the original file system, which stops every user, root
+// included), or this user may not write it.
+bool TylkoDoOdczytu(const QByteArray& sciezka, const struct stat& st) {
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, sciezka.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+// Opens an existing file, never waiting: a named pipe, a device or any other
+// file that is not a regular file is refused with "File access denied", as a
+// folder is. For a write the file must be writable by the rule above.
+int OtworzIstniejacy(const QByteArray& sciezka, bool doZapisu) {
+  const int flagi = (doZapisu ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  const int fd = BezPrzerwan([&] { return ::open(sciezka.constData(), flagi); });
+  if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) ZamknijIZglos(fd, KodBledu(errno));
+  if (!S_ISREG(st.st_mode)) ZamknijIZglos(fd, BladWeWy::OdmowaDostepu);
+  if (doZapisu && TylkoDoOdczytu(sciezka, st)) ZamknijIZglos(fd, BladWeWy::OdmowaDostepu);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
 
 QString NaLinie(const QByteArray& bajty) {
   QString t = cp1250::dekoduj(bajty);
@@ -59,27 +116,15 @@ QString NaLinie(const QByteArray& bajty) {
 qsizetype CzytajZ(int fd, char* cel, qsizetype ile) {
   qsizetype przeczytane = 0;
   while (przeczytane < ile) {
-    const ssize_t n = ::read(fd, cel + przeczytane, ile - przeczytane);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      throw BladWeWy(KodBledu(e));
-    }
+    const ssize_t n = BezPrzerwan([&] { return ::read(fd, cel + przeczytane, ile - przeczytane); });
+    if (n < 0) ZamknijIZglos(fd, KodBledu(errno));
     if (n == 0) break;
     przeczytane += n;
   }
   return przeczytane;
 }
 
-QByteArray CzytajCaly(const QString& sciezka) {
-  const int fd = ::open(Natywna(sciezka).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
-  struct stat st{};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw BladWeWy(BladWeWy::OdmowaDostepu);
-  }
+QByteArray CzytajDoKonca(int fd) {
   QByteArray wynik;
   char bufor[65536];
   qsizetype n;
@@ -87,9 +132,64 @@ QByteArray CzytajCaly(const QString& sciezka) {
     n = CzytajZ(fd, bufor, sizeof bufor);
     wynik.append(bufor, n);
   } while (n == static_cast<qsizetype>(sizeof bufor));
-  ::close(fd);
   return wynik;
 }
+
+QByteArray CzytajCaly(const QString& sciezka) {
+  const int fd = OtworzIstniejacy(Natywna(sciezka), false);
+  QByteArray wynik = CzytajDoKonca(fd);
+  Zamknij(fd);
+  return wynik;
+}
+
+// Writes all of `dane` at `offset`; false with errno set on a failure.
+bool PiszWszystko(int fd, const QByteArray& dane, off_t offset) {
+  qsizetype zapisane = 0;
+  while (zapisane < dane.size()) {
+    const ssize_t n =
+        BezPrzerwan([&] { return ::pwrite(fd, dane.constData() + zapisane, dane.size() - zapisane, offset + zapisane); });
+    if (n < 0) return false;
+    zapisane += n;
+  }
+  return true;
+}
+
+// fsync, where the file system can sync at all.
+bool Synchronizuj(int fd) { return BezPrzerwan([&] { return ::fsync(fd); }) == 0 || errno == EINVAL; }
+
+// The name a write goes to: a symbolic link is followed to the file it names,
+// which need not exist yet; the link itself stays.
+QByteArray CelZapisu(const QByteArray& sciezka) {
+  QByteArray cel = sciezka;
+  for (int skok = 0; skok < 40; ++skok) {
+    struct stat st{};
+    if (::lstat(cel.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return cel;
+    QByteArray wskazany(st.st_size > 0 ? st.st_size + 1 : 4096, '\0');
+    const ssize_t n = ::readlink(cel.constData(), wskazany.data(), wskazany.size());
+    if (n < 0) throw BladWeWy(KodBledu(errno));
+    wskazany.truncate(n);
+    cel = wskazany.startsWith('/') ? wskazany : FolderNatywny(cel) + '/' + wskazany;
+  }
+  throw BladWeWy(KodBledu(ELOOP));
+}
+
+// Writes an existing file over its own bytes, for a folder that takes no new
+// file. A failed write puts the old bytes back before the error is raised.
+void ZapiszWMiejscu(const QByteArray& cel, const QByteArray& dane) {
+  const int fd = OtworzIstniejacy(cel, true);
+  const QByteArray stare = CzytajDoKonca(fd);
+  if (PiszWszystko(fd, dane, 0) && BezPrzerwan([&] { return ::ftruncate(fd, dane.size()); }) == 0 && Synchronizuj(fd)) {
+    if (Zamknij(fd) != 0) throw BladWeWy(KodBledu(errno));
+    return;
+  }
+  const int e = errno;
+  PiszWszystko(fd, stare, 0);
+  BezPrzerwan([&] { return ::ftruncate(fd, stare.size()); });
+  Synchronizuj(fd);
+  ZamknijIZglos(fd, KodBledu(e));
+}
+
+bool FolderOdmawia(int e) { return e == EACCES || e == EPERM; }
 
 }  // namespace
 
@@ -126,65 +226,87 @@ bool PlikIstnieje(const QString& sciezka) {
 }
 
 QByteArray CzytajRekord(const QString& sciezka, int rozmiar) {
-  // Opened for reading and writing, as record files always were.
-  const int fd = ::open(Natywna(sciezka).constData(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
+  // Opened for reading and writing, as record files always were: a file
+  // that cannot be written cannot be read as a record either.
+  const int fd = OtworzIstniejacy(Natywna(sciezka), true);
   QByteArray rekord(rozmiar, '\0');
   const qsizetype przeczytane = CzytajZ(fd, rekord.data(), rozmiar);
-  ::close(fd);
+  Zamknij(fd);
   if (przeczytane < rozmiar) throw BladWeWy(BladWeWy::OdczytZaKoncem);
   return rekord;
 }
 
-void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
-  const QFileInfo fi(sciezka);
-  if (fi.isDir()) throw BladWeWy(BladWeWy::OdmowaDostepu);
-  const QString folder = fi.absolutePath();
-  if (!QFileInfo(folder).isDir()) throw BladWeWy(BladWeWy::ZlaNazwaPliku);
+QByteArray CzytajPlik(const QString& sciezka) { return CzytajCaly(sciezka); }
 
-  QByteArray wzor = Natywna(folder + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX"));
-  const int fd = ::mkstemp(wzor.data());
-  if (fd < 0) throw BladWeWy(KodBledu(errno));
+void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
+  const QByteArray cel = CelZapisu(Natywna(sciezka));
+  const QByteArray folder = FolderNatywny(cel);
+  struct stat st{};
+  const bool istnieje = ::stat(cel.constData(), &st) == 0;
+  if (istnieje) {
+    // A file the user protected stays as it is; so does anything that is not a regular file.
+    if (!S_ISREG(st.st_mode) || TylkoDoOdczytu(cel, st)) throw BladWeWy(BladWeWy::OdmowaDostepu);
+  } else if (errno != ENOENT) {
+    throw BladWeWy(KodBledu(errno));
+  } else if (!JestFolderem(folder)) {
+    throw BladWeWy(BladWeWy::ZlaNazwaPliku);
+  }
+
+  // A short name of its own, so that a name as long as the file system
+  // allows can still be saved.
+  QByteArray wzor;
+  const int fd = BezPrzerwan([&] {
+    wzor = folder + "/.~XXXXXX";
+    return ::mkstemp(wzor.data());
+  });
+  if (fd < 0) {
+    // A folder that takes no new file: the file itself is written in place.
+    if (istnieje && FolderOdmawia(errno)) return ZapiszWMiejscu(cel, dane);
+    throw BladWeWy(KodBledu(errno));
+  }
   auto porzuc = [&](int e) {
-    ::close(fd);
+    Zamknij(fd);
     ::unlink(wzor.constData());
     throw BladWeWy(KodBledu(e));
   };
-  // Keep the mode of the file being replaced; a new one gets the usual mode.
-  struct stat st{};
+  // Keep the mode and, where this user may, the owner of the file being
+  // replaced; a new one gets the usual mode.
   mode_t tryb = 0666;
-  if (::stat(Natywna(sciezka).constData(), &st) == 0) {
+  if (istnieje) {
     tryb = st.st_mode & 07777;
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* only root may give a file away */ }
   } else {
     const mode_t maska = ::umask(0);
     ::umask(maska);
     tryb &= ~maska;
   }
   ::fchmod(fd, tryb);
-  qsizetype zapisane = 0;
-  while (zapisane < dane.size()) {
-    const ssize_t n = ::write(fd, dane.constData() + zapisane, dane.size() - zapisane);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      porzuc(errno);
-    }
-    zapisane += n;
-  }
-  if (::fsync(fd) != 0 && errno != EINVAL) porzuc(errno);
-  if (::close(fd) != 0) {
+  if (!PiszWszystko(fd, dane, 0)) porzuc(errno);
+  if (!Synchronizuj(fd)) porzuc(errno);
+  if (Zamknij(fd) != 0) {
     const int e = errno;
     ::unlink(wzor.constData());
     throw BladWeWy(KodBledu(e));
   }
-  if (::rename(wzor.constData(), Natywna(sciezka).constData()) != 0) {
+  if (BezPrzerwan([&] { return ::rename(wzor.constData(), cel.constData()); }) != 0) {
     const int e = errno;
     ::unlink(wzor.constData());
+    // A folder that lets no one replace this file (a sticky folder, for one).
+    if (istnieje && FolderOdmawia(e)) return ZapiszWMiejscu(cel, dane);
     throw BladWeWy(KodBledu(e));
+  }
+  // The folder too, so that a power cut leaves the old file or the new one.
+  const int katalog = BezPrzerwan([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (katalog >= 0) {
+    const bool zsynchronizowany = Synchronizuj(katalog);
+    const int e = errno;
+    Zamknij(katalog);
+    if (!zsynchronizowany) throw BladWeWy(KodBledu(e));
   }
 }
 
 void UstawKatalog(const QString& katalog) {
-  if (::chdir(Natywna(katalog).constData()) == 0) return;
+  if (BezPrzerwan([&] { return ::chdir(Natywna(katalog).constData()); }) == 0) return;
   const int e = errno;
   throw BladWeWy(e == ENOENT ? BladWeWy::ZlaNazwaPliku : KodBledu(e));
 }

@@ -17,17 +17,38 @@ QString Sciezka(const QString& katalog, const QString& ogon);
 // True for an existing file; a folder of that name does not count.
 bool PlikIstnieje(const QString& sciezka);
 
+// The runtime's input/output code for a system error number: the errors that
+// have a text of their own map to it ("File not found", "Invalid filename",
+// "Too many open files", "File access denied", "Disk full"); every other
+// error gives KodInnegoBledu + the number, shown as "I/O error %d".
+constexpr int KodInnegoBledu = 1000;
+int KodBledu(int errnoSystemu);
+
+// Every open, read and write below waits for nothing: a named pipe, a device
+// or anything else that is not a regular file gives "File access denied", as a
+// folder does. Calls interrupted by a signal are repeated.
+
 // Reads the first record of `rozmiar` bytes. Throws BladWeWy: a missing file
 // "File not found", a missing folder "Invalid filename", a short file
-// "Read beyond end of file".
+// "Read beyond end of file". A record file is opened for reading and writing,
+// so a file that may not be written (below) gives "File access denied".
 QByteArray CzytajRekord(const QString& sciezka, int rozmiar);
 // The first `ile` bytes of a record of `rozmiar` bytes, with the errors of
 // CzytajRekord (a file shorter than the whole record included); only the
 // bytes asked for are read.
 QByteArray CzytajPoczatekRekordu(const QString& sciezka, int rozmiar, int ile);
 
+// The whole file as it is. Throws BladWeWy.
+QByteArray CzytajPlik(const QString& sciezka);
+
 // Replaces the file with `dane` atomically: on any failure the previous file
 // stays whole and no temporary file is left. Throws BladWeWy.
+// - An existing file whose mode has no write bit, or that this user may not
+//   write, is left as it is: "File access denied".
+// - A symbolic link is written through to the file it names; the link stays.
+// - Where the folder takes no new file but the file itself may be written, the
+//   file is written in place, and a failed write puts its old bytes back.
+// - The folder is synced after the file replaced the old one.
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane);
 inline void ZapiszRekord(const QString& sciezka, const QByteArray& rekord) { ZapiszPlik(sciezka, rekord); }
 

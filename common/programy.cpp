@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 
 #include "platforma.h"
 #include "pliki.h"
@@ -27,6 +28,13 @@ QString ZnajdzProgram(const QString& nazwa, const QStringList& foldery) {
 namespace proces {
 namespace {
 std::function<void()> g_zakonczenie;
+}
+
+void UstawSygnaly() {
+  struct sigaction pomin{};
+  pomin.sa_handler = SIG_IGN;
+  sigemptyset(&pomin.sa_mask);
+  ::sigaction(SIGXFSZ, &pomin, nullptr);
 }
 
 void Zakoncz() {

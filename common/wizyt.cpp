@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 
 #include "bledy.h"
 #include "platforma.h"
@@ -76,7 +78,7 @@ Tform3::Tform3(QWidget* rodzic)
   Image1->setPixmap(QPixmap(QStringLiteral(":/zasoby/wizytowka.jpg")));
 
   Label7 = Linia(this, "Label7", QStringLiteral("00:00:00"), 293, 126);
-  Label7->setMinimumWidth(52);
+  UstawMiejsceZegara();
 
   SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Odwiedź witrynę www autora"), 12, 128, 177, 22);
   SpeedButton2 = new SpeedButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Wyślij pocztę"), 12, 148, 177, 22);
@@ -88,6 +90,11 @@ Tform3::Tform3(QWidget* rodzic)
   if (const QScreen* ekran = QGuiApplication::primaryScreen())
     move(ekran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
+  // Qt gives a window with an empty title the program's name in the window
+  // manager's title bar; a blank title of the native window keeps it empty.
+  create();
+  if (QWindow* okno = windowHandle()) okno->setTitle(QStringLiteral(" "));
+
   // The clock runs from creation on, shown or not.
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
@@ -97,6 +104,20 @@ Tform3::Tform3(QWidget* rodzic)
 
 Tform3::~Tform3() {
   if (form3 == this) form3 = nullptr;
+}
+
+// Wide enough for every time of day in the long time format of the locale
+// (a 12-hour format with "AM" and "PM" is wider than "00:00:00"); a clock that
+// would not fit beside the right edge grows to the left, above "Powrót".
+void Tform3::UstawMiejsceZegara() {
+  const QFontMetrics miara(Label7->font());
+  int szerokosc = miara.horizontalAdvance(Label7->text());
+  for (int godzina = 0; godzina < 24; ++godzina)
+    for (const QTime czas : {QTime(godzina, 0, 0), QTime(godzina, 58, 58)})
+      szerokosc = std::max(szerokosc, miara.horizontalAdvance(TekstCzasu(czas)));
+  szerokosc += 2;
+  constexpr int kPrawaKrawedz = 232 + 109;  // that of "Powrót"
+  Label7->setGeometry(std::min(293, kPrawaKrawedz - szerokosc), 126, szerokosc, Label7->height());
 }
 
 void Tform3::SpeedButton1Click() { uruchamianie().OtworzAdres(QUrl(AdresWitrynyAutora)); }

@@ -32,6 +32,9 @@ class Tform3 : public QWidget {
  protected:
   // Only "Powrót" closes the window.
   void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void UstawMiejsceZegara();
 };
 
 // The one about box of the program; null until start-up has made it.

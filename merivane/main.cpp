@@ -3,9 +3,11 @@
 #include "czcionki.h"
 #include "klienci.h"
 #include "koperta.h"
+#include "platforma.h"
 #include "wizyt.h"
 
 int main(int argc, char** argv) {
+  proces::UstawSygnaly();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Merivane"));
   Tdokumenty dokumenty;

@@ -61,14 +61,7 @@ void Tbaza_f::SpeedButton7Click() { UruchomProgramObok(QStringLiteral("quillet.e
 void Tbaza_f::SpeedButton8Click() { UruchomProgramObok(QStringLiteral("daverno.exe")); }
 
 void Tbaza_f::SpeedButton19Click() {
-  if (!firma_f) return;
-  firma_f->setEnabled(true);
-  // A file the form cannot read is shown as an error, and the form still
-  // opens with empty lines, so that saving writes a whole record again.
-  Wykonaj(*firma_f, &Tfirma_f::FormCreate);
-  firma_f->show();
-  firma_f->raise();
-  firma_f->activateWindow();
+  if (firma_f) firma_f->Otworz();
 }
 
 void Tbaza_f::SpeedButton1Click() {

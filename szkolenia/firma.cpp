@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "bledy.h"
+#include "dialogi.h"
 #include "pliki.h"
 
 Tfirma_f* firma_f = nullptr;
@@ -82,6 +83,29 @@ void Tfirma_f::FormCreate() {
   const auto linie = BiezaceDaneFirmy.Linie();
   const auto edycje = Edycje();
   for (int i = 0; i < TDaneFirmy::LiczbaLinii; ++i) edycje[i]->setText(*linie[i]);
+}
+
+void Tfirma_f::Otworz() {
+  setEnabled(true);
+  try {
+    FormCreate();
+  } catch (const BladWeWy& b) {
+    dialogi().blad(b.komunikat());
+    if (b.kod() != BladWeWy::OdczytZaKoncem) {
+      // A file that could not be read for another reason must not be blanked
+      // by a save from empty lines.
+      setEnabled(false);
+      hide();
+      return;
+    }
+  } catch (...) {
+    setEnabled(false);
+    hide();
+    throw;
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 void Tfirma_f::SpeedButton2Click() {

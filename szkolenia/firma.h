@@ -17,6 +17,10 @@ class Tfirma_f : public QWidget {
   ~Tfirma_f() override;
 
   void FormCreate();          // the load step, also run at every opening
+  // The opening from the control panel: enabled, loaded and shown, not modal.
+  // A failed load is shown as an error and the form stays closed; only a
+  // file shorter than its record opens it, empty, so that it can be mended.
+  void Otworz();
   void SpeedButton2Click();   // "Zapisz firmę"
   void SpeedButton1Click();   // "Rezygnuj"
 

@@ -305,6 +305,8 @@ void Tbaza_f::data_szkoleniaChange() { DataOdTekst = daty::TekstDaty(data_szkole
 void Tbaza_f::data_szkolenia_doChange() { DataDoTekst = daty::TekstDaty(data_szkolenia_do->date()); }
 
 void Tbaza_f::SpeedButton3Click() {
+  // "Szkolenia" below the current directory, found without regard to case.
+  SaveDialog1.opcje.katalogPoczatkowy = pliki::Sciezka(QDir::currentPath(), QStringLiteral("Szkolenia"));
   if (!SaveDialog1.Zapisz()) return;
   using T = TDaneSzkolenia;
   BiezacyKurs.Zeruj();

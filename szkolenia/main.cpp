@@ -3,9 +3,11 @@
 #include "firma.h"
 #include "info.h"
 #include "listy.h"
+#include "platforma.h"
 #include "wizyt.h"
 
 int main(int argc, char** argv) {
+  proces::UstawSygnaly();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Szkolenia"));
   Tbaza_f baza_f;

@@ -229,7 +229,9 @@ void Tbaza_f::SpeedButton11Click() { ZamknijPanel(Panel2); }
 void Tbaza_f::SpeedButton37Click() {
   OpenDialog5.opcje.katalogPoczatkowy = Sciezka(QStringLiteral("\\Admini\\"));
   if (!OpenDialog5.Otworz()) return;
-  UstawPodglad(Image8, obrazki::Wczytaj(OpenDialog5.FileName));
-  sciezka->setText(OpenDialog5.FileName);
+  const QImage obraz = obrazki::Wczytaj(OpenDialog5.FileName);
+  // Checked before anything changes: a failure leaves the preview and the path as they were.
   pliki::UstawKatalog(KatalogDanych);
+  UstawPodglad(Image8, obraz);
+  sciezka->setText(OpenDialog5.FileName);
 }

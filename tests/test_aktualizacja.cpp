@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
@@ -399,4 +406,61 @@ TEST_F(ProgramyObok, KoniecPytaIKonczyProces) {
   EXPECT_EQ(zakonczenia, 1);
   proces::UstawZakonczenie({});
   EXPECT_EQ(dialogi.zapis, (QStringList{"pytanie: Koniec pracy ?", "pytanie: Koniec pracy ?"}));
+}
+
+// ---------------------------------------------------------------- the notice on screen
+
+namespace {
+// Runs `obsluga` once a modal window is up, then lets the handler go on.
+void GdyOknoModalne(const std::function<void(QWidget*)>& obsluga) {
+  auto* zegar = new QTimer;
+  QObject::connect(zegar, &QTimer::timeout, [zegar, obsluga] {
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+      zegar->stop();
+      zegar->deleteLater();
+      obsluga(w);
+    }
+  });
+  zegar->start(50);
+}
+}  // namespace
+
+TEST_F(Aktualizacja, BardzoDlugaLiniaPokazanaCala) {
+  UstawDialogi(nullptr);  // the real message boxes
+  const QString linia3(6000, QChar(u'w'));
+  serwer.Odpowiadaj({200, "2.07\r\nd\r\n" + linia3.toLatin1()});
+  QString tekst, rodzaj, tytul;
+  bool miesciSie = false;
+  GdyOknoModalne([&](QWidget* w) {
+    rodzaj = QString::fromLatin1(w->metaObject()->className());
+    tytul = w->windowTitle();
+    if (auto* pole = w->findChild<QPlainTextEdit*>()) {
+      tekst = pole->toPlainText();
+      const QRect ekran = w->screen()->availableGeometry();
+      miesciSie = pole->horizontalScrollBar()->maximum() == 0 && w->width() <= ekran.width() &&
+                  w->height() <= ekran.height() && pole->verticalScrollBar()->maximum() > 0;
+    }
+    if (auto* przyciski = w->findChild<QDialogButtonBox*>()) przyciski->button(QDialogButtonBox::Ok)->click();
+  });
+  Wykonaj(*okno, &Tbaza_f::SpeedButton18Click);
+  UstawDialogi(&dialogi);
+  EXPECT_EQ(rodzaj, "QDialog");
+  EXPECT_EQ(tytul, "Informacja");
+  EXPECT_EQ(tekst, QString(Platna(linia3)).replace('\r', '\n'));  // whole, wrapped, scrolled
+  EXPECT_TRUE(miesciSie);
+
+  // An ordinary notice is the usual message box.
+  serwer.Odpowiadaj({200, "2.05\r\nk\r\n"});
+  UstawDialogi(nullptr);
+  GdyOknoModalne([&](QWidget* w) {
+    rodzaj = QString::fromLatin1(w->metaObject()->className());
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      tekst = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Wykonaj(*okno, &Tbaza_f::SpeedButton18Click);
+  UstawDialogi(&dialogi);
+  EXPECT_EQ(rodzaj, "QMessageBox");
+  EXPECT_EQ(tekst, "Posiadasz aktualną wersje programu.");
 }

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cp1250.h"
 #include "dialogi_skryptowe.h"
@@ -178,7 +181,10 @@ TEST_F(Firma, BrakFolderuAdmini) {
   EXPECT_EQ(dialogi.bledy, (QStringList{"Invalid filename", "Invalid filename"}));  // main window, then the form
   Otworz();
   EXPECT_EQ(dialogi.bledy.size(), 3);
-  EXPECT_TRUE(forma->isVisible());
+  EXPECT_FALSE(forma->isVisible());  // only a short file opens the form after the error
+  // A save that fails (the folder is still missing) keeps the form open with the text in it.
+  forma->setEnabled(true);
+  forma->show();
   forma->firma1->setText("x");
   Wykonaj(*forma, &Tfirma_f::SpeedButton2Click);
   EXPECT_EQ(dialogi.bledy.last(), "Invalid filename");
@@ -201,4 +207,54 @@ TEST_F(Firma, NieudanyZapisZostawiaStaryPlikIFormularz) {
   EXPECT_EQ(BiezaceDaneFirmy.firma1, "Stara");
   Wykonaj(*forma, &Tfirma_f::SpeedButton1Click);
   EXPECT_FALSE(forma->isVisible());
+}
+
+// Only a file shorter than its record opens the form after the error; any
+// other failure keeps it closed, so a save cannot blank a file that could not
+// be read for another reason.
+TEST_F(Firma, InnyBladOdczytuNieOtwieraFormularza) {
+  Uruchom();
+  drzewo->Zapisz("Admini/firma.dat", Rekord({"Stara"}));
+  Otworz();
+  ASSERT_TRUE(forma->isVisible());
+  // A folder in place of the file, while the form is shown: it closes.
+  QFile::remove(drzewo->Sciezka("Admini/firma.dat"));
+  QDir(drzewo->Korzen()).mkpath("Admini/firma.dat");
+  Otworz();
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_FALSE(forma->isVisible());
+  EXPECT_EQ(BiezaceDaneFirmy.firma1, "Stara");
+  QDir(drzewo->Korzen()).rmdir("Admini/firma.dat");
+
+  // A file no one may write: the record is opened for writing as well.
+  drzewo->Zapisz("Admini/firma.dat", Rekord({"Chroniona"}));
+  ::chmod(QFile::encodeName(drzewo->Sciezka("Admini/firma.dat")).constData(), 0444);
+  dialogi.bledy.clear();
+  Otworz();
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_FALSE(forma->isVisible());
+  // Shown by hand, its save is refused and the file stays byte for byte.
+  forma->setEnabled(true);
+  forma->show();
+  forma->firma1->setText("Nowa");
+  Wykonaj(*forma, &Tfirma_f::SpeedButton2Click);
+  EXPECT_EQ(dialogi.bledy.last(), "File access denied");
+  EXPECT_EQ(drzewo->Czytaj("Admini/firma.dat"), Rekord({"Chroniona"}));
+  EXPECT_EQ(QDir(drzewo->Sciezka("Admini")).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")),
+            QStringList());
+}
+
+TEST_F(Firma, PotokZamiastPlikuPrzyStarcie) {
+  Uruchom();
+  forma.reset();
+  okno.reset();
+  QFile::remove(drzewo->Sciezka("Admini/firma.dat"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(drzewo->Sciezka("Admini/firma.dat")).constData(), 0666), 0);
+  ::alarm(20);  // a read that waits ends the test program instead of hanging it
+  UtworzOkna();
+  Otworz();
+  ::alarm(0);
+  EXPECT_EQ(dialogi.bledy, (QStringList{"File access denied", "File access denied"}));
+  EXPECT_FALSE(forma->isVisible());
+  EXPECT_EQ(Edycje(), QStringList(6, QString()));
 }

@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "bledy.h"
 #include "cp1250.h"
 #include "daty.h"
 #include "okno_testowe.h"
@@ -222,4 +226,75 @@ TEST_F(Kurs, OdblokowanieArchiwum) {
   const int pytan = dialogi.zapis.size();
   Wykonaj(*okno, &Tbaza_f::Image1DblClick);
   EXPECT_EQ(dialogi.zapis.size(), pytan);
+}
+
+TEST_F(Kurs, ChronionyPlikKursuZostajeBajtWBajt) {
+  okno->zaklad1->setText("Chroniony");
+  Zapisz("ro.szk");
+  const QByteArray stary = drzewo->Czytaj("Szkolenia/ro.szk");
+  ::chmod(QFile::encodeName(Plik("ro.szk")).constData(), 0444);
+  okno->zaklad1->setText("Nowy");
+  Zapisz("ro.szk");
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_EQ(drzewo->Czytaj("Szkolenia/ro.szk"), stary);
+  EXPECT_EQ(QDir(drzewo->Sciezka("Szkolenia")).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.szk"});
+  okno->lista->UstawKomorke(1, 1, "Anna");
+  EXPECT_THROW(okno->ZapiszBiezacyKurs(), BladWeWy);
+  EXPECT_EQ(drzewo->Czytaj("Szkolenia/ro.szk"), stary);
+  // Read as a record file, it is refused the same way.
+  dialogi.bledy.clear();
+  Czytaj("ro.szk");
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+}
+
+TEST_F(Kurs, DowiazanyPlikKursuZapisanyPrzezDowiazanie) {
+  QDir(drzewo->Korzen()).mkpath("Archiwum");
+  okno->zaklad1->setText("Pierwszy");
+  dialogi.Plik(drzewo->Sciezka("Archiwum/kurs.szk"));
+  Wykonaj(*okno, &Tbaza_f::SpeedButton3Click);
+  ASSERT_EQ(::symlink("../Archiwum/kurs.szk", QFile::encodeName(Plik("kurs.szk")).constData()), 0);
+  Czytaj("kurs.szk");
+  okno->zaklad1->setText("Przez dowiązanie");
+  Zapisz("kurs.szk");
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(',').toStdString();
+  EXPECT_TRUE(QFileInfo(Plik("kurs.szk")).isSymLink());
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Archiwum/kurs.szk"), 0, 80), "Przez dowiązanie");
+  EXPECT_EQ(okno->windowTitle(), Plik("kurs.szk"));
+}
+
+TEST_F(Kurs, NazwaKursuZ250Znakow) {
+  const QString nazwa = QString(246, QLatin1Char('n')) + QStringLiteral(".szk");
+  ASSERT_EQ(nazwa.size(), 250);
+  okno->zaklad1->setText("Długa nazwa");
+  Zapisz(nazwa);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(',').toStdString();
+  EXPECT_EQ(drzewo->Czytaj("Szkolenia/" + nazwa).size(), 82056);
+  EXPECT_EQ(okno->windowTitle(), Plik(nazwa));
+}
+
+TEST_F(Kurs, OknoZapisuOtwieraSzkoleniaBezWzgleduNaWielkoscLiter) {
+  ASSERT_TRUE(QDir(drzewo->Korzen()).rename("Szkolenia", "SZKOLENIA"));
+  okno->zaklad1->setText("Firma");
+  dialogi.Anuluj();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton3Click);
+  EXPECT_EQ(QDir(dialogi.ostatnieOpcje.katalogPoczatkowy).absolutePath(), drzewo->Sciezka("SZKOLENIA"));
+  dialogi.Anuluj();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton4Click);
+  EXPECT_EQ(QDir(dialogi.ostatnieOpcje.katalogPoczatkowy).absolutePath(), drzewo->Sciezka("SZKOLENIA"));
+}
+
+// The change back to the data root is checked before the caption and the
+// current file name change.
+TEST_F(Kurs, NieudanyPowrotDoKatalogu) {
+  okno->zaklad1->setText("Firma");
+  Zapisz("dobry.szk");
+  okno->KatalogDanych = drzewo->Sciezka("nie_ma");
+  Zapisz("drugi.szk");
+  EXPECT_EQ(dialogi.bledy, QStringList{"Invalid filename"});
+  EXPECT_EQ(okno->windowTitle(), Plik("dobry.szk"));
+  Czytaj("drugi.szk");
+  EXPECT_EQ(dialogi.bledy.size(), 2);
+  EXPECT_EQ(dialogi.bledy.last(), "Invalid filename");
+  EXPECT_EQ(okno->windowTitle(), Plik("dobry.szk"));
+  EXPECT_EQ(okno->SaveDialog1.FileName, Plik("drugi.szk"));  // the name the save dialog returned
 }

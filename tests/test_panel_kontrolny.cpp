@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -16,6 +22,7 @@
 #include "dialogi_skryptowe.h"
 #include "drzewo.h"
 #include "listy.h"
+#include "memo_pliki.h"
 #include "obrazki.h"
 
 // Readable failure messages.
@@ -428,7 +435,7 @@ TEST(Obrazki, BledyWczytywania) {
       {"obcy.gif", "Unknown picture file extension (.gif)"},
       {"bez_rozszerzenia", "Unknown picture file extension (.)"},
       {"zly.bmp", "Bitmap image is not valid"},
-      {"olbrzym.jpg", "Out of memory"},
+      {"olbrzym.jpg", QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG)},
   };
   for (auto it = oczekiwane.begin(); it != oczekiwane.end(); ++it) {
     try {
@@ -444,4 +451,205 @@ TEST(Obrazki, BledyWczytywania) {
   } catch (const Blad& b) {
     EXPECT_TRUE(b.komunikat().startsWith("Cannot open file \"" + d.Sciezka("nie_ma.jpg") + "\". "));
   }
+}
+
+// ---------------------------------------------------------------- crafted pictures
+
+namespace {
+// A JPEG written by libjpeg itself, with a picture of stripes; `ustaw` changes
+// the settings after the defaults (progression, scans, sampling).
+QByteArray KodujJpeg(int szerokosc, int wysokosc, const std::function<void(jpeg_compress_struct&)>& ustaw = {}) {
+  jpeg_compress_struct ci;
+  jpeg_error_mgr bledy;
+  ci.err = jpeg_std_error(&bledy);
+  jpeg_create_compress(&ci);
+  unsigned char* bufor = nullptr;
+  unsigned long rozmiar = 0;
+  jpeg_mem_dest(&ci, &bufor, &rozmiar);
+  ci.image_width = szerokosc;
+  ci.image_height = wysokosc;
+  ci.input_components = 3;
+  ci.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&ci);
+  if (ustaw) ustaw(ci);
+  jpeg_start_compress(&ci, TRUE);
+  std::vector<unsigned char> wiersz(size_t(szerokosc) * 3);
+  while (ci.next_scanline < ci.image_height) {
+    for (int x = 0; x < szerokosc; ++x) {
+      wiersz[x * 3] = static_cast<unsigned char>(x * 7);
+      wiersz[x * 3 + 1] = static_cast<unsigned char>(ci.next_scanline * 5);
+      wiersz[x * 3 + 2] = static_cast<unsigned char>((x + ci.next_scanline) * 3);
+    }
+    JSAMPROW w = wiersz.data();
+    jpeg_write_scanlines(&ci, &w, 1);
+  }
+  jpeg_finish_compress(&ci);
+  QByteArray wynik(reinterpret_cast<const char*>(bufor), static_cast<qsizetype>(rozmiar));
+  jpeg_destroy_compress(&ci);
+  std::free(bufor);
+  return wynik;
+}
+
+// Progressive, one scan for the DC of all components and then one for each AC
+// coefficient of each component: 190 scans, a legal file of many scans.
+QByteArray JpegWieluSkanow(int szerokosc, int wysokosc) {
+  static std::vector<jpeg_scan_info> skany;
+  skany.clear();
+  jpeg_scan_info dc{};
+  dc.comps_in_scan = 3;
+  for (int k = 0; k < 3; ++k) dc.component_index[k] = k;
+  skany.push_back(dc);
+  for (int k = 0; k < 3; ++k)
+    for (int wsp = 1; wsp < 64; ++wsp) {
+      jpeg_scan_info ac{};
+      ac.comps_in_scan = 1;
+      ac.component_index[0] = k;
+      ac.Ss = ac.Se = wsp;
+      skany.push_back(ac);
+    }
+  return KodujJpeg(szerokosc, wysokosc, [](jpeg_compress_struct& ci) {
+    ci.scan_info = skany.data();
+    ci.num_scans = static_cast<int>(skany.size());
+  });
+}
+
+// A small progressive file whose frame header claims another size.
+QByteArray ZFalszywymRozmiarem(int szerokosc, int wysokosc, bool pelneProbkowanie) {
+  QByteArray b = KodujJpeg(16, 16, [&](jpeg_compress_struct& ci) {
+    jpeg_simple_progression(&ci);
+    if (pelneProbkowanie)
+      for (int k = 0; k < 3; ++k) ci.comp_info[k].h_samp_factor = ci.comp_info[k].v_samp_factor = 1;
+  });
+  const qsizetype sof = b.indexOf(QByteArray("\xFF\xC2", 2));
+  if (sof < 0) return {};
+  b[sof + 5] = char(wysokosc >> 8);
+  b[sof + 6] = char(wysokosc & 0xFF);
+  b[sof + 7] = char(szerokosc >> 8);
+  b[sof + 8] = char(szerokosc & 0xFF);
+  return b;
+}
+
+QString BladObrazka(const QByteArray& dane, qint64* ms) {
+  QElapsedTimer czas;
+  czas.start();
+  QString wynik;
+  try {
+    obrazki::DekodujJpeg(dane);
+  } catch (const Blad& b) {
+    wynik = b.komunikat();
+  }
+  *ms = czas.elapsed();
+  return wynik;
+}
+}  // namespace
+
+TEST(Obrazki, ZwyklyProgresywnySieWczytuje) {
+  const QByteArray dane = KodujJpeg(64, 48, [](jpeg_compress_struct& ci) { jpeg_simple_progression(&ci); });
+  EXPECT_EQ(obrazki::DekodujJpeg(dane).size(), QSize(64, 48));
+}
+
+TEST(Obrazki, WieleSkanowKonczySieOdRazuBledemObrazka) {
+  const QByteArray dane = JpegWieluSkanow(64, 48);
+  qint64 ms = 0;
+  EXPECT_EQ(BladObrazka(dane, &ms), QStringLiteral("JPEG error #%1").arg(JERR_BAD_PROGRESSION));
+  EXPECT_LT(ms, 500);
+}
+
+TEST(Obrazki, RamkaZbytDuzaOdrzuconaPoNaglowku) {
+  // 20000 x 20000: libjpeg would buffer 1.2 GB of coefficients before decoding a line.
+  const QByteArray olbrzym = ZFalszywymRozmiarem(20000, 20000, false);
+  ASSERT_FALSE(olbrzym.isEmpty());
+  EXPECT_LT(olbrzym.size(), 1000);
+  qint64 ms = 0;
+  EXPECT_EQ(BladObrazka(olbrzym, &ms), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG));
+  EXPECT_LT(ms, 500);
+  // 9000 x 9000 with full chroma: the frame passes, the coefficients (486 MB) exceed libjpeg's limit.
+  const QByteArray wspolczynniki = ZFalszywymRozmiarem(9000, 9000, true);
+  EXPECT_TRUE(BladObrazka(wspolczynniki, &ms).startsWith("JPEG error #"));
+  EXPECT_LT(ms, 500);
+}
+
+TEST_F(PanelKontrolny, SpreparowaneLogoNieBlokujePanelu) {
+  drzewo->Zapisz("Admini/skany.jpg", JpegWieluSkanow(64, 48));
+  drzewo->Zapisz("Admini/olbrzym.jpg", ZFalszywymRozmiarem(20000, 20000, false));
+  const QString potok = drzewo->Sciezka("Admini/potok.jpg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0666), 0);
+  const QString przypadki[][2] = {
+      {drzewo->Sciezka("Admini/skany.jpg"), QStringLiteral("JPEG error #%1").arg(JERR_BAD_PROGRESSION)},
+      {drzewo->Sciezka("Admini/olbrzym.jpg"), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG)},
+      {potok, "Cannot open file \"" + potok + "\". File access denied"},
+  };
+  ::alarm(20);  // a read that waits ends the test program instead of hanging it
+  for (const auto& [plik, blad] : przypadki) {
+    SCOPED_TRACE(plik.toStdString());
+    drzewo->Zapisz("Admini/logo.dat", Logo(plik));
+    dialogi.bledy.clear();
+    QElapsedTimer czas;
+    czas.start();
+    Otworz();
+    EXPECT_LT(czas.elapsed(), 1000);
+    EXPECT_EQ(dialogi.bledy, QStringList{blad});
+    EXPECT_TRUE(okno->Panel2->isVisibleTo(okno.get()));
+    EXPECT_TRUE(okno->Image8->pixmap().isNull());
+    Wykonaj(*okno, &Tbaza_f::SpeedButton11Click);
+  }
+  ::alarm(0);
+}
+
+// ---------------------------------------------------------------- protected settings, exact footer
+
+TEST_F(PanelKontrolny, ChronionePlikiZostajaBezZmian) {
+  drzewo->Zapisz("Admini/stopka.txt", "stopka");
+  Otworz();
+  okno->Memo5->setPlainText("nowa");
+  okno->mg->setText("44");
+  const auto przed = StanPlikow();
+  for (const char* p : {"Admini/stopka.txt", "Admini/margines.dat"})
+    ::chmod(QFile::encodeName(drzewo->Sciezka(p)).constData(), 0444);
+  Akceptuj();
+  EXPECT_EQ(dialogi.bledy,
+            QStringList{"Cannot create file \"" + drzewo->Sciezka("Admini/stopka.txt") + "\". File access denied"});
+  EXPECT_EQ(drzewo->Czytaj("Admini/stopka.txt"), QByteArray("stopka"));
+  ::chmod(QFile::encodeName(drzewo->Sciezka("Admini/stopka.txt")).constData(), 0644);
+  dialogi.bledy.clear();
+  Akceptuj();
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_EQ(drzewo->Czytaj("Admini/margines.dat"), przed["Admini/margines.dat"]);
+  EXPECT_EQ(QDir(drzewo->Sciezka("Admini")).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")),
+            QStringList());
+  // Reading a protected record agrees with writing it.
+  Wykonaj(*okno, &Tbaza_f::SpeedButton11Click);
+  dialogi.bledy.clear();
+  Otworz();
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_FALSE(okno->Panel2->isVisibleTo(okno.get()));
+}
+
+TEST_F(PanelKontrolny, StopkaZTwardymiSpacjamiWracaBajtWBajt) {
+  const QByteArray stopka("mgr\xA0in\xBF.\xA0J\xF3zef\xA0\xA0Nowak\r\nul.\xA0\xA3\xB9kowa\xA0" "5", 30);
+  drzewo->Zapisz("Admini/stopka.txt", stopka);
+  Otworz();
+  EXPECT_TRUE(TekstMemo(okno->Memo5).contains(QChar(0x00A0)));
+  Akceptuj();
+  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(',').toStdString();
+  EXPECT_EQ(drzewo->Czytaj("Admini/stopka.txt"), stopka);
+  // Typed into the box, too.
+  Otworz();
+  okno->Memo5->setPlainText(QStringLiteral("a\u00A0b"));
+  Akceptuj();
+  EXPECT_EQ(drzewo->Czytaj("Admini/stopka.txt"), QByteArray("a\xA0" "b"));
+}
+
+TEST_F(PanelKontrolny, WyborLogoPrzyNieudanymPowrocieDoKatalogu) {
+  const QString nowy = drzewo->Sciezka("Admini/nowy.jpg");
+  ZapiszJpeg(nowy, Qt::green, 80, 30);
+  Otworz();
+  const QString katalog = okno->KatalogDanych;
+  okno->KatalogDanych = drzewo->Sciezka("nie_ma");
+  dialogi.Plik(nowy);
+  Wykonaj(*okno, &Tbaza_f::SpeedButton37Click);
+  okno->KatalogDanych = katalog;
+  EXPECT_EQ(dialogi.bledy, QStringList{"Invalid filename"});
+  EXPECT_EQ(okno->sciezka->text(), "");
+  EXPECT_TRUE(okno->Image8->pixmap().isNull());
 }

@@ -2,11 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "bledy.h"
 #include "drzewo.h"
+#include "platforma.h"
 #include "pliki.h"
 
 namespace {
@@ -19,8 +26,15 @@ int KodBledu(const std::function<void()>& f) {
   return 0;
 }
 
+// Files of a folder, hidden ones, pipes and links included.
 QStringList PlikiW(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+mode_t Tryb(const QString& sciezka) {
+  struct stat st{};
+  ::stat(QFile::encodeName(sciezka).constData(), &st);
+  return st.st_mode & 07777;
 }
 }  // namespace
 
@@ -109,4 +123,205 @@ TEST(Pliki, TekstyWindows1250ZCrLf) {
   EXPECT_EQ(pliki::CzytajLinie(d.Sciezka("Admini/u.txt")), (QStringList{"a", "b", "c", "d"}));
   pliki::ZapiszTekst(d.Sciezka("Admini/p.txt"), "");
   EXPECT_EQ(QFile(d.Sciezka("Admini/p.txt")).size(), 0);
+}
+
+// ------------------------------------------------------------ error numbers
+
+TEST(Pliki, NumeryBledowSystemuNaTekstyBledow) {
+  const struct {
+    int numer;
+    const char* tekst;
+  } tabela[] = {
+      {ENOENT, "File not found"},       {ENOTDIR, "Invalid filename"},      {ENAMETOOLONG, "Invalid filename"},
+      {ELOOP, "Invalid filename"},      {EINVAL, "Invalid filename"},       {EMFILE, "Too many open files"},
+      {ENFILE, "Too many open files"},  {EACCES, "File access denied"},     {EPERM, "File access denied"},
+      {EISDIR, "File access denied"},   {EROFS, "File access denied"},      {ETXTBSY, "File access denied"},
+      {ENOSPC, "Disk full"},            {EFBIG, "Disk full"},               {EDQUOT, "Disk full"},
+      {EIO, "I/O error 1005"},          {EINTR, "I/O error 1004"},          {ENXIO, "I/O error 1006"},
+      {EBUSY, "I/O error 1016"},        {EAGAIN, "I/O error 1011"},         {EEXIST, "I/O error 1017"},
+  };
+  for (const auto& w : tabela)
+    EXPECT_EQ(BladWeWy(pliki::KodBledu(w.numer)).komunikat().toStdString(), w.tekst) << w.numer;
+  // No other number shows a text of its own, so none passes for another error.
+  const QList<int> nazwane = {2, 3, 4, 5, 100, 101};
+  for (int e = 1; e < 200; ++e) {
+    bool wTabeli = false;
+    for (const auto& w : tabela) wTabeli |= w.numer == e && !QByteArray(w.tekst).startsWith("I/O error");
+    if (!wTabeli) EXPECT_FALSE(nazwane.contains(pliki::KodBledu(e))) << e;
+  }
+}
+
+// ------------------------------------------------------------ protected files, links, long names
+
+namespace {
+struct WynikDziecka {
+  bool zakonczone = false;  // ended by _exit, not by a signal
+  int sygnal = 0;
+  QByteArray raport;
+};
+
+// Runs `praca` in a forked child and returns what it reported; the child
+// touches nothing of the parent's.
+WynikDziecka WDziecku(const std::function<QByteArray()>& praca) {
+  int rura[2];
+  if (::pipe(rura) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(rura[0]);
+    QByteArray raport;
+    try {
+      raport = praca();
+    } catch (const Blad& b) {
+      raport = "blad: " + b.komunikat().toUtf8();
+    }
+    if (::write(rura[1], raport.constData(), raport.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(rura[1]);
+  WynikDziecka w;
+  char bufor[4096];
+  ssize_t n;
+  while ((n = ::read(rura[0], bufor, sizeof bufor)) > 0) w.raport.append(bufor, n);
+  ::close(rura[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  w.zakonczone = WIFEXITED(status);
+  w.sygnal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return w;
+}
+
+QByteArray Kod(const std::function<void()>& f) { return QByteArray::number(KodBledu(f)); }
+}  // namespace
+
+TEST(Pliki, PlikBezPrawaZapisuZostajeJakByl) {
+  DrzewoTestowe d;
+  const QByteArray stary(306, 'f');
+  d.Zapisz("Admini/firma.dat", stary);
+  const QString plik = d.Sciezka("Admini/firma.dat");
+  ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0444), 0);
+  // Refused by its mode bits, also for root.
+  EXPECT_EQ(KodBledu([&] { pliki::ZapiszPlik(plik, QByteArray(306, 'n')); }), 5);
+  EXPECT_EQ(d.Czytaj("Admini/firma.dat"), stary);
+  EXPECT_EQ(PlikiW(d.Sciezka("Admini")), QStringList{"firma.dat"});
+  EXPECT_EQ(Tryb(plik), 0444u);
+  // A record file is opened for writing as well, so reading agrees; a text file reads.
+  EXPECT_EQ(KodBledu([&] { pliki::CzytajRekord(plik, 306); }), 5);
+  EXPECT_EQ(pliki::CzytajTekst(plik), QString(306, 'f'));
+  // Any write bit lets it be written again, keeping the mode.
+  ::chmod(QFile::encodeName(plik).constData(), 0640);
+  pliki::ZapiszPlik(plik, "nowy");
+  EXPECT_EQ(d.Czytaj("Admini/firma.dat"), QByteArray("nowy"));
+  EXPECT_EQ(Tryb(plik), 0640u);
+}
+
+TEST(Pliki, DowiazanieZapisujeWskazanyPlik) {
+  DrzewoTestowe d({"Szkolenia", "Inne"});
+  d.Zapisz("Inne/kurs.szk", "stary");
+  const QString link = d.Sciezka("Szkolenia/kurs.szk");
+  ASSERT_EQ(::symlink("../Inne/kurs.szk", QFile::encodeName(link).constData()), 0);
+  pliki::ZapiszPlik(link, "nowy");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(d.Czytaj("Inne/kurs.szk"), QByteArray("nowy"));
+  EXPECT_EQ(pliki::CzytajRekord(link, 4), QByteArray("nowy"));
+  EXPECT_EQ(PlikiW(d.Sciezka("Inne")), QStringList{"kurs.szk"});
+  // A link to a link, and a link whose file is yet to be made.
+  ASSERT_EQ(::symlink(QFile::encodeName(link).constData(), QFile::encodeName(d.Sciezka("drugi.szk")).constData()), 0);
+  pliki::ZapiszPlik(d.Sciezka("drugi.szk"), "trzeci");
+  EXPECT_EQ(d.Czytaj("Inne/kurs.szk"), QByteArray("trzeci"));
+  ASSERT_EQ(::symlink("Inne/nowy.szk", QFile::encodeName(d.Sciezka("pusty.szk")).constData()), 0);
+  pliki::ZapiszPlik(d.Sciezka("pusty.szk"), "utworzony");
+  EXPECT_TRUE(QFileInfo(d.Sciezka("pusty.szk")).isSymLink());
+  EXPECT_EQ(d.Czytaj("Inne/nowy.szk"), QByteArray("utworzony"));
+  // A protected file behind a link stays protected.
+  ::chmod(QFile::encodeName(d.Sciezka("Inne/kurs.szk")).constData(), 0444);
+  EXPECT_EQ(KodBledu([&] { pliki::ZapiszPlik(link, "x"); }), 5);
+  EXPECT_EQ(d.Czytaj("Inne/kurs.szk"), QByteArray("trzeci"));
+}
+
+TEST(Pliki, NazwaTakDlugaJakPozwalaSystemPlikow) {
+  DrzewoTestowe d;
+  for (int dlugosc : {248, 250, 255}) {
+    const QString nazwa = QString(dlugosc - 4, QLatin1Char('k')) + QStringLiteral(".szk");
+    pliki::ZapiszPlik(d.Sciezka("Szkolenia/" + nazwa), QByteArray(dlugosc, 'z'));
+    EXPECT_EQ(d.Czytaj("Szkolenia/" + nazwa), QByteArray(dlugosc, 'z')) << dlugosc;
+  }
+  EXPECT_EQ(PlikiW(d.Sciezka("Szkolenia")).size(), 3);
+}
+
+TEST(Pliki, PotokZamiastPlikuNieWstrzymujeProgramu) {
+  DrzewoTestowe d;
+  const QString potok = d.Sciezka("Admini/firma.dat");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0666), 0);
+  ::alarm(20);  // a read that waits ends the test program instead of hanging it
+  EXPECT_EQ(KodBledu([&] { pliki::CzytajRekord(potok, 306); }), 5);
+  EXPECT_EQ(KodBledu([&] { pliki::CzytajTekst(potok); }), 5);
+  EXPECT_EQ(KodBledu([&] { pliki::CzytajPlik(potok); }), 5);
+  EXPECT_EQ(KodBledu([&] { pliki::ZapiszPlik(potok, "x"); }), 5);
+  EXPECT_EQ(KodBledu([&] { pliki::CzytajTekst("/dev/null"); }), 5);
+  ::alarm(0);
+  EXPECT_TRUE(QFileInfo(potok).exists());
+  EXPECT_FALSE(QFileInfo(potok).isFile());
+  EXPECT_EQ(PlikiW(d.Sciezka("Admini")), QStringList{"firma.dat"});
+}
+
+// A shared folder that takes no new file, while the file in it may be written.
+TEST(Pliki, FolderBezNowychPlikowZapisujeWMiejscuIOddajeStareBajty) {
+  DrzewoTestowe d;
+  const QString folder = d.Sciezka("Admini");
+  const QString plik = d.Sciezka("Admini/panel.dat");
+  const QByteArray stary(50, 's');
+  d.Zapisz("Admini/panel.dat", stary);
+  const uid_t obcy = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    // Root writes into any folder: the save runs as another user, who owns the file only.
+    ::chmod(QFile::encodeName(d.Korzen()).constData(), 0755);
+    if (::chown(QFile::encodeName(plik).constData(), obcy, obcy) != 0) GTEST_SKIP() << "cannot give the file away";
+  }
+  ::chmod(QFile::encodeName(folder).constData(), 0555);
+  const WynikDziecka w = WDziecku([&] {
+    if (root && (::setgid(obcy) != 0 || ::setuid(obcy) != 0)) return QByteArray("pominiety");
+    if (::access(QFile::encodeName(folder).constData(), W_OK) == 0) return QByteArray("pominiety");
+    QByteArray raport = Kod([&] { pliki::ZapiszPlik(plik, QByteArray(80, 'n')); });
+    raport += ' ' + pliki::CzytajPlik(plik);
+    // A write that fails half-way puts the old bytes back.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit maly{200, 200};
+    setrlimit(RLIMIT_FSIZE, &maly);
+    raport += ' ' + Kod([&] { pliki::ZapiszPlik(plik, QByteArray(1000, 'd')); });
+    raport += ' ' + pliki::CzytajPlik(plik);
+    return raport;
+  });
+  ::chmod(QFile::encodeName(folder).constData(), 0755);
+  if (w.raport == "pominiety") GTEST_SKIP() << "the folder cannot be made to refuse a new file here";
+  ASSERT_TRUE(w.zakonczone);
+  EXPECT_EQ(w.raport, "0 " + QByteArray(80, 'n') + " 101 " + QByteArray(80, 'n'));
+  EXPECT_EQ(PlikiW(folder), QStringList{"panel.dat"});
+}
+
+// ------------------------------------------------------------ file-size limit
+
+// As the programs start: the default action of SIGXFSZ would end the process
+// in the middle of a write and leave the temporary file behind.
+TEST(Pliki, ZapisPonadLimitRozmiaruZglaszaPelnyDysk) {
+  DrzewoTestowe d;
+  d.Zapisz("Admini/panel.dat", "stary");
+  auto zapisPonadLimit = [&](bool jakWProgramie) {
+    return WDziecku([&] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      if (jakWProgramie) proces::UstawSygnaly();
+      rlimit maly{100, 100};
+      setrlimit(RLIMIT_FSIZE, &maly);
+      return Kod([&] { pliki::ZapiszPlik(d.Sciezka("Admini/panel.dat"), QByteArray(1000, 'n')); }) + ' ' +
+             PlikiW(d.Sciezka("Admini")).join(',').toUtf8();
+    });
+  };
+  const WynikDziecka program = zapisPonadLimit(true);
+  ASSERT_TRUE(program.zakonczone) << program.sygnal;
+  EXPECT_EQ(program.raport, "101 panel.dat");
+  EXPECT_EQ(d.Czytaj("Admini/panel.dat"), QByteArray("stary"));
+  // Without it the signal ends the process: what the test guards against is real.
+  const WynikDziecka bez = zapisPonadLimit(false);
+  EXPECT_FALSE(bez.zakonczone);
+  EXPECT_EQ(bez.sygnal, SIGXFSZ);
 }

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "bledy.h"
 #include "okno_testowe.h"
@@ -587,3 +589,136 @@ TEST_F(Archiwum, ZapisListyNieZdejmujeBlokady) {
   EXPECT_EQ(okno->BiezacyKurs.StatusIndeks(), 1);
 }
 }  // namespace
+
+// ------------------------------------------------------------ the grid under real keys and clicks
+
+namespace {
+struct Siatka : Stan {
+  void SetUp() override {
+    Stan::SetUp();
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->lista->setFocus();
+  }
+  QPoint Srodek(int kolumna, int wiersz) const {
+    return okno->lista->visualRect(okno->lista->model()->index(wiersz, kolumna)).center();
+  }
+  void Klik(int kolumna, int wiersz, Qt::MouseButton przycisk = Qt::LeftButton) {
+    QTest::mouseClick(okno->lista->viewport(), przycisk, {}, Srodek(kolumna, wiersz));
+  }
+  void Dwuklik(int kolumna, int wiersz, Qt::MouseButton przycisk = Qt::LeftButton) {
+    QTest::mouseDClick(okno->lista->viewport(), przycisk, {}, Srodek(kolumna, wiersz));
+  }
+  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(okno->lista, k, m); }
+  std::pair<int, int> Biezaca() const { return {okno->lista->currentColumn(), okno->lista->currentRow()}; }
+  QLineEdit* Edytor() const {
+    for (QLineEdit* e : okno->lista->findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return nullptr;
+  }
+};
+}  // namespace
+
+TEST_F(Siatka, StaleKomorkiNigdyNieSaBiezace) {
+  struct Krok {
+    const char* co;
+    std::pair<int, int> od;  // (column, row) made current first
+    std::function<void(Siatka&)> zrob;
+    std::pair<int, int> zostaje;
+  };
+  const Krok kroki[] = {
+      {"click on a heading", {3, 5}, [](Siatka& s) { s.Klik(3, 0); }, {3, 5}},
+      {"click on a row number", {3, 5}, [](Siatka& s) { s.Klik(0, 7); }, {3, 5}},
+      {"click on the corner", {3, 5}, [](Siatka& s) { s.Klik(0, 0); }, {3, 5}},
+      {"right click on a cell", {3, 5}, [](Siatka& s) { s.Klik(6, 8, Qt::RightButton); }, {3, 5}},
+      {"middle click on a cell", {3, 5}, [](Siatka& s) { s.Klik(6, 8, Qt::MiddleButton); }, {3, 5}},
+      {"left click on a cell", {3, 5}, [](Siatka& s) { s.Klik(6, 8); }, {6, 8}},
+      {"drag onto the headings", {2, 4}, [](Siatka& s) {
+         QTest::mousePress(s.okno->lista->viewport(), Qt::LeftButton, {}, s.Srodek(2, 3));
+         QTest::mouseMove(s.okno->lista->viewport(), s.Srodek(2, 0));
+         QTest::mouseRelease(s.okno->lista->viewport(), Qt::LeftButton, {}, s.Srodek(2, 0));
+       }, {2, 3}},
+      {"Up from row 1", {4, 1}, [](Siatka& s) { s.Klawisz(Qt::Key_Up); }, {4, 1}},
+      {"Left from column 1", {1, 4}, [](Siatka& s) { s.Klawisz(Qt::Key_Left); }, {1, 4}},
+      {"Home", {5, 4}, [](Siatka& s) { s.Klawisz(Qt::Key_Home); }, {1, 4}},
+      {"Ctrl+Home", {5, 4}, [](Siatka& s) { s.Klawisz(Qt::Key_Home, Qt::ControlModifier); }, {1, 1}},
+      {"Page Up", {2, 30}, [](Siatka& s) { s.Klawisz(Qt::Key_PageUp); }, {2, 1}},
+      {"Shift+Up from row 1", {2, 1}, [](Siatka& s) { s.Klawisz(Qt::Key_Up, Qt::ShiftModifier); }, {2, 1}},
+      {"Down in the last row", {2, 101}, [](Siatka& s) { s.Klawisz(Qt::Key_Down); }, {2, 101}},
+      {"Right in the last column", {8, 7}, [](Siatka& s) { s.Klawisz(Qt::Key_Right); }, {8, 7}},
+      {"Tab", {3, 7}, [](Siatka& s) { s.Klawisz(Qt::Key_Tab); }, {4, 7}},
+      {"Tab from column 8", {8, 4}, [](Siatka& s) { s.Klawisz(Qt::Key_Tab); }, {1, 5}},
+      {"Shift+Tab from column 1", {1, 5}, [](Siatka& s) { s.Klawisz(Qt::Key_Backtab, Qt::ShiftModifier); }, {8, 4}},
+      {"Shift+Tab", {4, 5}, [](Siatka& s) { s.Klawisz(Qt::Key_Tab, Qt::ShiftModifier); }, {3, 5}},
+      {"Tab from the last cell", {8, 101}, [](Siatka& s) { s.Klawisz(Qt::Key_Tab); }, {1, 1}},
+      {"Shift+Tab from the first cell", {1, 1}, [](Siatka& s) { s.Klawisz(Qt::Key_Backtab, Qt::ShiftModifier); }, {8, 101}},
+  };
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.co);
+    okno->lista->UstawBiezaca(k.od.first, k.od.second);
+    k.zrob(*this);
+    EXPECT_EQ(Biezaca(), k.zostaje);
+    EXPECT_TRUE(okno->lista->hasFocus() || Edytor());
+  }
+  // Typed characters never land in a fixed cell, nor does a number cell change.
+  okno->lista->UstawBiezaca(1, 1);
+  Klawisz(Qt::Key_Up);
+  QTest::keyClick(okno->lista, 'Z');
+  EXPECT_EQ(C(1, 1), "Z");
+  EXPECT_EQ(C(1, 0), "Imię");
+}
+
+TEST_F(Siatka, KasowanieWierszaPoKliknieciuNaglowka) {
+  const QStringList imiona = {"Anna", "Bogdan", "Celina", "Damian", "Ewa"};
+  for (int r = 1; r <= 5; ++r) {
+    Ustaw(1, r, imiona[r - 1]);
+    Ustaw(2, r, "Nazwisko" + QString::number(r));
+  }
+  okno->typ_szkolenia->UstawIndeks(1);
+  Klik(2, 3);
+  Klik(2, 0);  // the heading
+  Klik(0, 1);  // the number of row 1
+  Tik();
+  EXPECT_EQ(okno->SpeedButton14->hint(), "Zaświadczanie dla:\rCelina Nazwisko3\rBHP admin");
+  // A double click on the type heading opens no chooser; one on the row's type cell does.
+  Klik(5, 3);
+  Dwuklik(5, 0);
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  Dwuklik(5, 3, Qt::RightButton);
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_EQ(Biezaca(), std::make_pair(5, 3));
+  Klik(2, 0);
+  dialogi.Tak();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton39Click);
+  EXPECT_EQ(dialogi.zapis.last(), "pytanie: Skasować wiersz ?");
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(C(1, r), (QStringList{"Anna", "Bogdan", "Damian", "Ewa"})[r - 1]) << r;
+  EXPECT_EQ(C(1, 5), "");
+  Dwuklik(5, 3);
+  EXPECT_FALSE(okno->Panel9->isHidden());
+}
+
+TEST_F(Siatka, TabZOstatniejKolumnyIPisanie) {
+  Ustaw(1, 2, "Jan");
+  // Without an editor open.
+  okno->lista->UstawBiezaca(8, 2);
+  Klawisz(Qt::Key_Tab);
+  QTest::keyClick(okno->lista, 'X');
+  EXPECT_EQ(C(1, 3), "X");
+  ASSERT_NE(Edytor(), nullptr);
+  QTest::keyClick(Edytor(), Qt::Key_Escape);
+  // From the editor of column 8: the next row's first cell takes the next keystroke.
+  okno->lista->UstawBiezaca(8, 4);
+  QTest::keyClick(okno->lista, '1');
+  ASSERT_NE(Edytor(), nullptr);
+  QTest::keyClick(Edytor(), '2');
+  EXPECT_EQ(C(8, 4), "12");
+  QTest::keyClick(Edytor(), Qt::Key_Tab);
+  EXPECT_EQ(Biezaca(), std::make_pair(1, 5));
+  ASSERT_NE(Edytor(), nullptr);
+  QTest::keyClick(Edytor(), 'Y');
+  EXPECT_EQ(C(1, 5), "Y");
+  EXPECT_EQ(C(0, 5), "5");
+  // Shift+Tab from the editor of column 1 goes back to column 8 of the row above.
+  QTest::keyClick(Edytor(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Biezaca(), std::make_pair(8, 4));
+}

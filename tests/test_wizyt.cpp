@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLocale>
 #include <QTest>
+#include <QWindow>
 
 #include "dialogi_skryptowe.h"
 #include "drzewo.h"
@@ -69,6 +70,45 @@ TEST_F(Wizytowka, OknoZamykaTylkoPowrot) {
   EXPECT_FALSE(okno.isVisible());
   okno.Pokaz();
   EXPECT_TRUE(okno.isVisible());
+}
+
+// The window manager shows the native window's title: a blank one, not the program's name.
+TEST_F(Wizytowka, TytulOknaPustyRowniezDlaMenedzeraOkien) {
+  EXPECT_TRUE(okno.windowTitle().isEmpty());
+  ASSERT_NE(okno.windowHandle(), nullptr);
+  EXPECT_EQ(okno.windowHandle()->title(), QStringLiteral(" "));
+  okno.Pokaz();
+  EXPECT_EQ(okno.windowHandle()->title(), QStringLiteral(" "));
+  EXPECT_TRUE(okno.windowTitle().isEmpty());
+  okno.SpeedButton3->click();
+}
+
+TEST(WizytowkaZegar, EtykietaMiesciDlugiFormatCzasu) {
+  const struct {
+    QLocale jezyk;
+    QTime czas;
+  } przypadki[] = {
+      {QLocale(QLocale::Polish, QLocale::Poland), QTime(23, 58, 58)},
+      {QLocale(QLocale::English, QLocale::UnitedStates), QTime(20, 25, 38)},
+      {QLocale(QLocale::English, QLocale::UnitedStates), QTime(12, 58, 58)},
+      {QLocale(QLocale::Korean, QLocale::SouthKorea), QTime(20, 25, 38)},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.jezyk.name().toStdString());
+    QLocale::setDefault(p.jezyk);
+    Tform3 okno;
+    zegar::Ustaw(QDateTime(QDate(2026, 12, 15), p.czas));
+    okno.Timer1Timer();
+    const QRect miejsce = okno.Label7->geometry();
+    EXPECT_GE(miejsce.width(), okno.Label7->fontMetrics().horizontalAdvance(okno.Label7->text()))
+        << okno.Label7->text().toStdString();
+    EXPECT_LE(miejsce.right(), okno.SpeedButton3->geometry().right());  // inside the window, above "Powrót"
+    EXPECT_GT(miejsce.left(), okno.SpeedButton1->geometry().right());
+    EXPECT_EQ(miejsce.top(), 126);
+    if (p.jezyk.language() == QLocale::Polish) EXPECT_EQ(miejsce.left(), 293);
+  }
+  QLocale::setDefault(QLocale::system());
+  zegar::Ustaw(std::nullopt);
 }
 
 TEST_F(Wizytowka, EtykietaOknaGlownegoPokazujeOknoBezModalnosci) {
