@@ -313,7 +313,6 @@ void UstawKatalog(const QString& katalog) {
 
 QString CzytajTekst(const QString& sciezka) { return NaLinie(CzytajCaly(sciezka)); }
 
-QByteArray CzytajBajty(const QString& sciezka) { return CzytajCaly(sciezka); }
 
 QStringList CzytajLinie(const QString& sciezka) {
   const QString t = CzytajTekst(sciezka);
@@ -419,21 +418,13 @@ int Licz(const QString& katalog, const QString& wzorzec) {
 }
 
 QByteArray CzytajPoczatekRekordu(const QString& sciezka, int rozmiar, int ile) {
-  const int fd = ::open(Natywna(sciezka).constData(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
+  const int fd = OtworzIstniejacy(Natywna(sciezka), true);
   struct stat st{};
-  if (::fstat(fd, &st) != 0) {
-    const int e = errno;
-    ::close(fd);
-    throw BladWeWy(KodBledu(e));
-  }
-  if (st.st_size < rozmiar) {
-    ::close(fd);
-    throw BladWeWy(BladWeWy::OdczytZaKoncem);
-  }
+  if (::fstat(fd, &st) != 0) ZamknijIZglos(fd, KodBledu(errno));
+  if (st.st_size < rozmiar) ZamknijIZglos(fd, BladWeWy::OdczytZaKoncem);
   QByteArray poczatek(ile, '\0');
   const qsizetype przeczytane = CzytajZ(fd, poczatek.data(), ile);
-  ::close(fd);
+  Zamknij(fd);
   if (przeczytane < ile) throw BladWeWy(BladWeWy::OdczytZaKoncem);
   return poczatek;
 }

@@ -56,8 +56,6 @@ inline void ZapiszRekord(const QString& sciezka, const QByteArray& rekord) { Zap
 QString CzytajTekst(const QString& sciezka);
 // Lines of a text file (the same line breaks); no empty line after a final break.
 QStringList CzytajLinie(const QString& sciezka);
-// The whole file as it is stored, for texts whose encoding the caller decides.
-QByteArray CzytajBajty(const QString& sciezka);
 // Whole text in Windows-1250 with CR LF between lines, no break after the last.
 void ZapiszTekst(const QString& sciezka, const QString& tekst);
 

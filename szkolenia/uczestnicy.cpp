@@ -37,7 +37,7 @@ bool PoprawneUtf8(const QByteArray& b) {
 
 TBazaUczestnikow TBazaUczestnikow::Czytaj(const QString& sciezka) {
   TBazaUczestnikow baza;
-  baza.bajty_ = pliki::CzytajBajty(sciezka);
+  baza.bajty_ = pliki::CzytajPlik(sciezka);
   baza.utf8_ = !TylkoAscii(baza.bajty_) && PoprawneUtf8(baza.bajty_);
   QString t = Dekoduj(baza.bajty_, baza.utf8_);
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
