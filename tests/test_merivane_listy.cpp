@@ -34,14 +34,14 @@ TEST_F(Listy, NowaListaMa501NumerowanychWolnychWpisow) {
   EXPECT_EQ(dialogi.ostatnieOpcje.katalogPoczatkowy, "Firmy");
   EXPECT_TRUE(dialogi.ostatnieOpcje.pytajPrzedZastapieniem);
   EXPECT_EQ(drzewo->Czytaj("Firmy/stara.dat"), Z::Pusty().Bajty());
-  ASSERT_EQ(okno->lista->count(), 501);
+  ASSERT_EQ(okno->lista->Count(), 501);
   EXPECT_EQ(Linia(0), "01  ");
   EXPECT_EQ(Linia(8), "09  ");
   EXPECT_EQ(Linia(9), "10  ");
   EXPECT_EQ(Linia(99), "100  ");
   EXPECT_EQ(Linia(500), "501  ");
   EXPECT_EQ(Edycje(), "01||||||||||||");
-  EXPECT_EQ(okno->lista->currentRow(), 0);
+  EXPECT_EQ(okno->lista->ItemIndex(), 0);
   EXPECT_EQ(okno->Label1->text(), "Lista klientów bazy " + Plik("stara.dat"));
   EXPECT_EQ(okno->BiezacaLista, Plik("stara.dat"));
   EXPECT_TRUE(okno->SpeedButton6->isEnabled());
@@ -72,7 +72,7 @@ TEST_F(Listy, CzytajListeOtwieraListeInnegoProgramuBezZmian) {
   Zapisz("obca.dat", z);
   Wybierz(137);
   EXPECT_EQ(okno->nazwa1->text(), "Zmieniona obok");
-  EXPECT_EQ(okno->lista->currentRow(), 137);
+  EXPECT_EQ(okno->lista->ItemIndex(), 137);
 }
 
 // A list that cannot be read or created leaves the open list, its name and its file alone.
