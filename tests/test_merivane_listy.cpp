@@ -153,6 +153,23 @@ TEST_F(Listy, UsunListe) {
   EXPECT_EQ(dialogi.zapis.filter("informacja").size(), 1);
 }
 
+// A line chosen with the mouse or the keyboard shows its entry; one the program selects does not.
+TEST_F(Listy, WyborLiniiMyszaIKlawiatura) {
+  Zapisz("a.dat", ListaZ({{2, "Trzecia"}, {3, "Czwarta"}}));
+  CzytajListe("a.dat");
+  okno->show();
+  okno->lista->UstawIndeks(2);
+  EXPECT_EQ(okno->nazwa1->text(), "");
+  const QRect linia = okno->lista->visualRect(okno->lista->model()->index(2, 0));
+  QTest::mouseClick(okno->lista->viewport(), Qt::LeftButton, {}, linia.center());
+  EXPECT_EQ(okno->nazwa1->text(), "Trzecia");
+  EXPECT_EQ(okno->lp->text(), "03");
+  QTest::keyClick(okno->lista, Qt::Key_Down);
+  EXPECT_EQ(okno->nazwa1->text(), "Czwarta");
+  EXPECT_EQ(okno->lista->ItemIndex(), 3);
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
 TEST_F(Listy, PoleNipPrzyjmujeTylkoCyfryIKropke) {
   QTest::keyClicks(okno->nip, "12,5");
   EXPECT_EQ(okno->nip->text(), "12.5");
