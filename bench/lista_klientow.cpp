@@ -1,10 +1,12 @@
-// Operations on a full client list against the floor of reading and writing
-// its file once: open, sort ascending, sort descending (from the reverse
-// order each time), search for a text in the last entry.
+// Operations on a full client list against the floor of writing its file and
+// reading it back once: open, sort ascending, sort descending (each from the
+// reverse order, the exchange sort's worst case), search for a text in the
+// last entry.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -54,6 +56,8 @@ double Mediana(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+double Najmniej(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 struct Pomiar {
   double krok, zOdswiezeniem;  // ms: the handler alone, and with the window's repaint after it
 };
@@ -83,26 +87,44 @@ int main(int argc, char** argv) {
   Tdokumenty okno;
   okno.show();
   QCoreApplication::processEvents();
-  constexpr int kPowtorzenia = 61;
+  constexpr int kPowtorzenia = 41;
   std::vector<double> podloga;
   struct Operacja {
     const char* nazwa;
+    std::vector<void (Tdokumenty::*)()> przygotowanie;
     void (Tdokumenty::*obsluga)();
     std::vector<double> krok, zOdswiezeniem;
-  } operacje[] = {{"open a full list", &Tdokumenty::SpeedButton11Click, {}, {}},
-                  {"sort ascending", &Tdokumenty::SpeedButton3Click, {}, {}},
-                  {"sort descending", &Tdokumenty::SpeedButton2Click, {}, {}},
-                  {"search, found in the last entry", &Tdokumenty::SpeedButton9Click, {}, {}}};
+  } operacje[] = {
+      {"open a full list", {}, &Tdokumenty::SpeedButton11Click, {}, {}},
+      {"sort ascending", {&Tdokumenty::SpeedButton11Click}, &Tdokumenty::SpeedButton3Click, {}, {}},
+      {"sort descending", {&Tdokumenty::SpeedButton11Click, &Tdokumenty::SpeedButton3Click},
+       &Tdokumenty::SpeedButton2Click, {}, {}},
+      {"search, found in the last entry", {&Tdokumenty::SpeedButton11Click}, &Tdokumenty::SpeedButton9Click, {}, {}},
+  };
+  // Each step starts from the same quiet state: the file system's journal and
+  // the window's repaint of the step before are over.
+  auto Spokoj = [] {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  };
+  const QString plikPodlogi = drzewo.path() + QStringLiteral("/Firmy/podloga.dat");
   for (int r = 0; r < kPowtorzenia + 2; ++r) {
-    lista.Zapisz(odpowiedzi.plik);
-    const double p = Czas([&] { TZbiorKlientow::Czytaj(odpowiedzi.plik).Zapisz(odpowiedzi.plik); }).krok;
     for (Operacja& o : operacje) {
+      lista.Zapisz(odpowiedzi.plik);
+      for (auto krok : o.przygotowanie) Wykonaj(okno, krok);
+      Spokoj();
+      // The floor writes a list and reads it back, as a sort does.
+      const double p = Czas([&] {
+        lista.Zapisz(plikPodlogi);
+        TZbiorKlientow::Czytaj(plikPodlogi);
+      }).krok;
+      Spokoj();
       const Pomiar m = Czas([&] { Wykonaj(okno, o.obsluga); });
       if (r < 2) continue;  // warm-up
+      podloga.push_back(p);
       o.krok.push_back(m.krok);
       o.zOdswiezeniem.push_back(m.zOdswiezeniem);
     }
-    if (r >= 2) podloga.push_back(p);
   }
   if (!odpowiedzi.bledy.isEmpty()) {
     std::fprintf(stderr, "failed: %s\n", qPrintable(odpowiedzi.bledy.first()));
@@ -113,15 +135,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double f = Mediana(podloga);
-  std::printf("floor, read and write the %d-byte file: %.3f ms\n", TZbiorKlientow::Rozmiar, f);
-  std::printf("%-32s %19s %27s\n", "", "handler", "handler and repaint");
+  std::printf("floor, write and read back the %d-byte file: %.3f ms (least %.3f ms)\n", TZbiorKlientow::Rozmiar, f,
+              Najmniej(podloga));
+  std::printf("%-32s %27s %27s\n", "", "handler", "handler and repaint");
   bool wCelu = true;
   for (const Operacja& o : operacje) {
     const double k = Mediana(o.krok), z = Mediana(o.zOdswiezeniem);
     std::printf("%-32s %8.3f ms %5.2f x floor %8.3f ms %5.2f x floor\n", o.nazwa, k, k / f, z, z / f);
     wCelu = wCelu && k / f <= 2.0;
   }
-  std::printf("median of %d runs; target: each handler at most 2 x floor: %s\n", kPowtorzenia, wCelu ? "met" : "NOT met");
+  std::printf("medians of %d runs; target: each handler at most 2 x floor: %s\n", kPowtorzenia, wCelu ? "met" : "NOT met");
   UstawDialogi(nullptr);
   return 0;
 }
