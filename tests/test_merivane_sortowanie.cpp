@@ -139,4 +139,17 @@ TEST_F(Sortowanie, OdmowaINieudanyZapisNiczegoNieZmieniaja) {
   EXPECT_EQ(Kolumna(Z::nazwa1, 2), QStringList({"Zeta", "Alfa"}));
   EXPECT_EQ(Kolumna(Z::nazwa2, 2), QStringList({"", "poprawiona"}));
 }
+// A read-only list file is replaced whole but cannot be opened again for
+// reading and writing: the window then shows the order that was written.
+TEST_F(Sortowanie, NieudanyOdczytPoZapisiePokazujeZapisanaKolejnosc) {
+  Otworz(ListaZ({{0, "Zeta"}, {1, "Alfa"}}));
+  QFile::setPermissions(Plik("k.dat"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  if (QFile f(Plik("k.dat")); f.open(QIODevice::ReadWrite)) GTEST_SKIP() << "read-only files stay writable here";
+  Sortuj(false);
+  EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_EQ(Kolumna(Z::nazwa1, 2), QStringList({"Alfa", "Zeta"}));
+  EXPECT_EQ(okno->ZbiorKlientow.Bajty(), drzewo->Czytaj("Firmy/k.dat"));
+  EXPECT_EQ(Linia(0), "01 Alfa ");
+  EXPECT_EQ(okno->nazwa1->text(), "Alfa");
+}
 }  // namespace
