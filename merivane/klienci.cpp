@@ -266,8 +266,8 @@ void Tdokumenty::FormCreate() {
   // The start folder until "siec.dat" says otherwise, also when it cannot be read.
   KatalogDanych = QDir::toNativeSeparators(QDir::currentPath());
   WykonajZObsluga([this] {
-    for (QLineEdit* e : {lp, nazwa1, nazwa2, ulica, miejscowosc, nip, opis, info1, info2, info3, info4, info5, info6})
-      e->clear();
+    lp->clear();
+    for (QLineEdit* e : PolaDanych()) e->clear();
     PrzyciskiListy(false);
     Label1->setText(QStringLiteral("Lista klientów"));
     lista->Czysc();
