@@ -1,7 +1,6 @@
 #include "koperta.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -12,6 +11,7 @@
 #include "obrazki.h"
 #include "platforma.h"
 #include "pliki.h"
+#include "ustawienia_sieci.h"
 #include "wizyt.h"
 
 Tkoperta_f* koperta_f = nullptr;
@@ -22,22 +22,6 @@ void Wykonaj(Tkoperta_f& okno, void (Tkoperta_f::*obsluga)()) {
 
 namespace {
 const char* const kDomyslnyTytul = "Adresowanie kopert - profil domyślny";
-
-// The data root: "\Admini\siec.dat" below the current directory selects it.
-QString UstalKatalogDanych() {
-  const QString katalog = QDir::currentPath();
-  const QString plik = pliki::Sciezka(katalog, QStringLiteral("\\Admini\\siec.dat"));
-  if (!pliki::PlikIstnieje(plik)) {
-    QByteArray domyslny(403, '\0');
-    domyslny[0] = 1;
-    cp1250::zapiszString(domyslny, 1, 200, QDir::toNativeSeparators(katalog));
-    pliki::ZapiszRekord(plik, domyslny);
-  }
-  const QByteArray rekord = pliki::CzytajRekord(plik, 403);
-  if (rekord.at(0) == 1) return cp1250::czytajString(rekord, 1, 200);
-  if (rekord.at(0) == 2) return cp1250::czytajString(rekord, 202, 200);
-  return katalog;
-}
 
 const char* const kNotatka[] = {
     "Po zdefiniowanu parametrów nadawcy, odbiorcy oraz logo zapisz definicje ",
