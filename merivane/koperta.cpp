@@ -133,28 +133,34 @@ Tkoperta_f::~Tkoperta_f() {
 
 void Tkoperta_f::ZbudujKontrolki() {
   // Sender.
-  Panel1 = Ramka(this, "Panel1", 8, 8, 329, 137);
+  Panel1 = Ramka(this, "Panel1", 8, 8, 361, 137);
   Etykieta(Panel1, QStringLiteral("Nadawca"), 8, 6);
   QLineEdit** nadawca[] = {&n1, &n2, &n3, &n4};
-  for (int i = 0; i < 4; ++i) *nadawca[i] = Pole(Panel1, QStringLiteral("n%1").arg(i + 1), 8, 26 + i * 26, 313);
+  for (int i = 0; i < 4; ++i) *nadawca[i] = Pole(Panel1, QStringLiteral("n%1").arg(i + 1), 8, 26 + i * 26, 345);
 
   // Recipient.
-  Panel2 = Ramka(this, "Panel2", 8, 152, 329, 388);
+  Panel2 = Ramka(this, "Panel2", 8, 152, 361, 388);
   Etykieta(Panel2, QStringLiteral("Odbiorca"), 8, 6);
   Etykieta(Panel2, QStringLiteral("Forma"), 8, 30);
   o1 = Pole(Panel2, QStringLiteral("o1"), 48, 26, 129);
   QLineEdit** odbiorca[] = {&o2, &o3, &o4, &o5};
-  for (int i = 0; i < 4; ++i) *odbiorca[i] = Pole(Panel2, QStringLiteral("o%1").arg(i + 2), 8, 56 + i * 26, 313);
-  Memo2 = Memo(Panel2, QStringLiteral("Memo2"), 8, 172, 313, 96);
+  for (int i = 0; i < 4; ++i) *odbiorca[i] = Pole(Panel2, QStringLiteral("o%1").arg(i + 2), 8, 56 + i * 26, 345);
+  Memo2 = Memo(Panel2, QStringLiteral("Memo2"), 8, 172, 345, 64);
+  QFont drobna = font();
+  drobna.setPixelSize(10);  // each line of the note fits the box
+  Memo2->setFont(drobna);
+  Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   Memo2->setPlainText(Linie(kNotatka));
   Memo2->setEnabled(false);
-  SpeedButton1 = new SpeedButton(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Koniec"), 212, 356, 109, 22);
+  SpeedButton1 = new SpeedButton(Panel2, QStringLiteral("SpeedButton1"), QStringLiteral("Koniec"), 244, 356, 109, 22);
 
   // Envelope parameters.
   GroupBox1 = new QGroupBox(QStringLiteral("Parametry koperty"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(344, 8, 281, 532);
+  GroupBox1->setGeometry(377, 8, 259, 532);
   poziomo = Opcja(GroupBox1, "poziomo", "drukuj poziomo", 12, 24);
   Etykieta(GroupBox1, QStringLiteral("Odbiorca"), 12, 54);
   Etykieta(GroupBox1, QStringLiteral("od lewej (mm)"), 12, 72);
@@ -190,7 +196,7 @@ void Tkoperta_f::ZbudujKontrolki() {
   auto* kreska = new QFrame(GroupBox1);
   kreska->setObjectName(QStringLiteral("Bevel1"));
   kreska->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  kreska->setGeometry(8, 266, 265, 4);
+  kreska->setGeometry(8, 266, 243, 4);
   Etykieta(GroupBox1, QStringLiteral("Parametry Logo"), 12, 276);
   Etykieta(GroupBox1, QStringLiteral("od lewej (pix)"), 12, 296);
   Etykieta(GroupBox1, QStringLiteral("od góry (pix)"), 92, 296);
@@ -201,10 +207,10 @@ void Tkoperta_f::ZbudujKontrolki() {
   ramkaObrazu->setGeometry(11, 345, 103, 71);
   Image2 = new Obraz(GroupBox1, QStringLiteral("Image2"), 12, 346, 101, 69);
   logo = Opcja(GroupBox1, "logo", "drukuj obrazek", 128, 346);
-  SpeedButton6 = new SpeedButton(GroupBox1, QStringLiteral("SpeedButton6"), QStringLiteral("Dołącz obrazek"), 128, 370, 141, 22);
-  SpeedButton7 = new SpeedButton(GroupBox1, QStringLiteral("SpeedButton7"), QStringLiteral("Odłącz obrazek"), 128, 394, 141, 22);
+  SpeedButton6 = new SpeedButton(GroupBox1, QStringLiteral("SpeedButton6"), QStringLiteral("Dołącz obrazek"), 128, 370, 119, 22);
+  SpeedButton7 = new SpeedButton(GroupBox1, QStringLiteral("SpeedButton7"), QStringLiteral("Odłącz obrazek"), 128, 394, 119, 22);
   Etykieta(GroupBox1, QStringLiteral("lokalizacja obrazka"), 12, 428);
-  nazwa = Pole(GroupBox1, QStringLiteral("nazwa"), 12, 444, 257);
+  nazwa = Pole(GroupBox1, QStringLiteral("nazwa"), 12, 444, 235);
   nazwa->setReadOnly(true);
 
   // Clock, size label and the column of buttons.
@@ -215,11 +221,11 @@ void Tkoperta_f::ZbudujKontrolki() {
   Image1->setPixmap(QPixmap(QStringLiteral(":/zasoby/wizytowka.jpg")));
   Label5 = new QLabel(QStringLiteral("00:00:00"), this);
   Label5->setObjectName(QStringLiteral("Label5"));
-  Label5->setGeometry(632, 108, 184, 16);
+  Label5->setGeometry(644, 108, 172, 16);
   Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label7 = new QLabel(this);
   Label7->setObjectName(QStringLiteral("Label7"));
-  Label7->setGeometry(632, 126, 184, 16);
+  Label7->setGeometry(644, 126, 172, 16);
   Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   struct Przycisk {
@@ -239,7 +245,7 @@ void Tkoperta_f::ZbudujKontrolki() {
   };
   int y = 156;
   for (const Przycisk& p : kolumna) {
-    *p.pole = new SpeedButton(this, QString::fromLatin1(p.nazwa), QString::fromUtf8(p.tytul), 632, y, 184, 26);
+    *p.pole = new SpeedButton(this, QString::fromLatin1(p.nazwa), QString::fromUtf8(p.tytul), 644, y, 172, 26);
     connect(*p.pole, &QToolButton::clicked, this, [this, h = p.obsluga] { Wykonaj(*this, h); });
     y += 32;
   }
@@ -250,6 +256,7 @@ void Tkoperta_f::ZbudujKontrolki() {
 
   // Help, over the other controls when shown.
   Panel3 = Ramka(this, "Panel3", 93, 62, 400, 240);
+  Panel3->setAutoFillBackground(true);
   Memo1 = Memo(Panel3, QStringLiteral("Memo1"), 8, 8, 620, 344);
   Memo1->setReadOnly(true);
   Memo1->setPlainText(Linie(kPomoc));
