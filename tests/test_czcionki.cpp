@@ -1,7 +1,11 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTimer>
 #include <QtEndian>
 
 #include "bledy.h"
@@ -160,6 +164,53 @@ TEST(KolorCzcionki, KodyKolorow) {
   EXPECT_EQ(KolorZKodu(0x00FF0000), QColor(Qt::blue));
   EXPECT_EQ(KolorZKodu(std::int32_t(0xFF00000Fu)), QGuiApplication::palette().color(QPalette::WindowText));
   EXPECT_EQ(KodKoloru(QColor(1, 2, 3)), 0x030201);
+}
+
+}  // namespace
+
+namespace {
+
+// The real dialog, answered by a timer once it is shown.
+std::optional<WyborCzcionki> Odpowiedz(const WyborCzcionki& start, const std::function<void(QDialog&)>& odpowiedz) {
+  QTimer::singleShot(0, [&] {
+    auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!okno) return;
+    odpowiedz(*okno);
+  });
+  DialogiQt d;
+  return d.czcionkaZKolorem(start);
+}
+
+TEST(OknoCzcionki, KolorWybranyIZachowany) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSize(9);
+  const QColor systemowy = KolorZKodu(KolorTekstuOkna);
+  // Kept: the colour comes back as it went in.
+  auto w = Odpowiedz({f, systemowy}, [](QDialog& o) { o.accept(); });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->kolor, systemowy);
+  EXPECT_EQ(w->czcionka.pointSize(), 9);
+
+  w = Odpowiedz({f, systemowy}, [](QDialog& o) {
+    auto* kolor = o.findChild<QComboBox*>("kolor");
+    ASSERT_TRUE(kolor);
+    kolor->setCurrentIndex(kolor->findText(QStringLiteral("Czerwony")));
+    o.accept();
+  });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->kolor, QColor(Qt::red));
+
+  // A colour that is not one of the sixteen is offered as it is.
+  w = Odpowiedz({f, QColor(1, 2, 3)}, [](QDialog& o) {
+    auto* kolor = o.findChild<QComboBox*>("kolor");
+    ASSERT_TRUE(kolor);
+    EXPECT_EQ(kolor->currentData().value<QColor>(), QColor(1, 2, 3));
+    o.accept();
+  });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->kolor, QColor(1, 2, 3));
+
+  EXPECT_FALSE(Odpowiedz({f, systemowy}, [](QDialog& o) { o.reject(); }));
 }
 
 }  // namespace
