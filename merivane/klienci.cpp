@@ -45,27 +45,45 @@ QLabel* Nazwana(QLabel* l, const char* nazwa) {
 QString Kreska(int ile, char znak) { return QString(ile, QLatin1Char(znak)); }
 }  // namespace
 
-ListBox::ListBox(QWidget* rodzic, const QString& nazwa, int wysokoscWiersza) : QListWidget(rodzic) {
+void LinieListy::Ustaw(const TZbiorKlientow* zbior) {
+  beginResetModel();
+  if (zbior) zbior_ = *zbior;
+  linie_ = zbior ? LiczbaPozycji : 0;
+  endResetModel();
+}
+
+int LinieListy::rowCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : linie_; }
+
+QVariant LinieListy::data(const QModelIndex& indeks, int rola) const {
+  if (rola != Qt::DisplayRole || !indeks.isValid() || indeks.row() >= linie_) return {};
+  return LiniaPozycji(zbior_, indeks.row());
+}
+
+ListBox::ListBox(QWidget* rodzic, const QString& nazwa, int wysokoscWiersza)
+    : QListView(rodzic), linie_(new LinieListy(this)) {
   setObjectName(nazwa);
+  setModel(linie_);
   setUniformItemSizes(true);
   setItemDelegate(new StalaWysokosc(wysokoscWiersza, this));
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void ListBox::UstawIndeks(int i) {
-  setCurrentRow(i);
-  if (QListWidgetItem* w = item(i)) scrollToItem(w);
+  const QModelIndex indeks = linie_->index(i);
+  setCurrentIndex(indeks);
+  if (indeks.isValid()) scrollTo(indeks);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
-  QListWidget::mouseReleaseEvent(e);
-  if (e->button() == Qt::LeftButton && currentRow() >= 0 && itemAt(e->position().toPoint())) emit Click();
+  QListView::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && ItemIndex() >= 0 && indexAt(e->position().toPoint()).isValid()) emit Click();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {
-  const int przed = currentRow();
-  QListWidget::keyPressEvent(e);
-  if (currentRow() != przed && currentRow() >= 0) emit Click();
+  const int przed = ItemIndex();
+  QListView::keyPressEvent(e);
+  if (ItemIndex() != przed && ItemIndex() >= 0) emit Click();
 }
 
 void Wykonaj(Tdokumenty& okno, void (Tdokumenty::*obsluga)()) {
@@ -252,7 +270,7 @@ void Tdokumenty::FormCreate() {
       e->clear();
     PrzyciskiListy(false);
     Label1->setText(QStringLiteral("Lista klientów"));
-    lista->clear();
+    lista->Czysc();
     BiezacaLista = QStringLiteral("klienci.dat");
     KatalogDanych = UstalKatalogDanych();
     const QString plik = Sciezka(QString::fromLatin1(TEtykietyInfo::Plik));

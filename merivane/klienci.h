@@ -3,7 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -15,13 +16,32 @@
 
 class QSessionManager;
 
+// The lines of a client list as they were when the list box was filled: one
+// LiniaPozycji per entry, made when a line is drawn.
+class LinieListy : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  // nullptr empties the list box.
+  void Ustaw(const TZbiorKlientow* zbior);
+  int rowCount(const QModelIndex& rodzic = {}) const override;
+  QVariant data(const QModelIndex& indeks, int rola) const override;
+
+ private:
+  TZbiorKlientow zbior_;  // shares the bytes until the open list changes
+  int linie_ = 0;
+};
+
 // A list box that reports a line chosen with the mouse or the keyboard,
 // never one the program selects.
-class ListBox : public QListWidget {
+class ListBox : public QListView {
   Q_OBJECT
  public:
   ListBox(QWidget* rodzic, const QString& nazwa, int wysokoscWiersza);
-  int ItemIndex() const { return currentRow(); }
+  void Wypelnij(const TZbiorKlientow& zbior) { linie_->Ustaw(&zbior); }
+  void Czysc() { linie_->Ustaw(nullptr); }
+  int Count() const { return linie_->rowCount(); }
+  QString Items(int i) const { return linie_->index(i).data().toString(); }
+  int ItemIndex() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
   void UstawIndeks(int i);
  signals:
   void Click();
@@ -29,6 +49,9 @@ class ListBox : public QListWidget {
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  LinieListy* linie_;
 };
 
 class Tdokumenty : public QWidget {

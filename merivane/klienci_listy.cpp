@@ -9,13 +9,7 @@ void Tdokumenty::CzytajZbior() { ZbiorKlientow = TZbiorKlientow::Czytaj(BiezacaL
 
 void Tdokumenty::ZapiszZbior(const TZbiorKlientow& zbior) { zbior.Zapisz(BiezacaLista); }
 
-void Tdokumenty::WypelnijListe() {
-  QStringList linie;
-  linie.reserve(LiczbaPozycji);
-  for (int i = 0; i < LiczbaPozycji; ++i) linie << LiniaPozycji(ZbiorKlientow, i);
-  lista->clear();
-  lista->addItems(linie);
-}
+void Tdokumenty::WypelnijListe() { lista->Wypelnij(ZbiorKlientow); }
 
 void Tdokumenty::PokazPozycje(int i) {
   using Z = TZbiorKlientow;

@@ -7,38 +7,39 @@
 namespace {
 using Z = TZbiorKlientow;
 
-// A field as a compacted list stores it: the length byte (at most the width)
-// and the text, zeros after it.
-QByteArray Przyciete(const QByteArray& pole, int n) {
-  const int dlugosc = qMin(static_cast<int>(static_cast<unsigned char>(pole.at(0))), n);
-  QByteArray wynik = pole.left(1 + dlugosc);
-  wynik[0] = static_cast<char>(dlugosc);
-  return wynik;
+// The stored text of a field, as far as its length byte (at most the width) says.
+QByteArrayView Tekst(const QByteArray& bajty, Z::Kolumna k, int i) {
+  const char* pole = bajty.constData() + Z::Offset(k, i);
+  return {pole + 1, qMin(static_cast<int>(static_cast<unsigned char>(*pole)), k.n)};
 }
 
 // The named entries in order of nazwa1, moved to the front and numbered
 // afresh; entries without nazwa1 are dropped. Names compare by their
-// Windows-1250 bytes as unsigned values (QByteArray's order); equal names
-// keep their order, as the exchange sort of neighbours leaves them.
+// Windows-1250 bytes as unsigned values (QByteArrayView's order); equal names
+// keep their order, as the exchange sort of neighbours leaves them. Fields
+// are copied as far as their lengths go, with zeros after them.
 Z PosortowanyZbior(const Z& zbior, bool malejaco) {
+  const QByteArray& zrodlo = zbior.Bajty();
   std::vector<int> nazwane;
-  std::vector<QByteArray> klucze(LiczbaPozycji);
-  for (int p = 0; p < LiczbaPozycji; ++p) {
-    if (zbior.Wolna(p)) continue;
-    nazwane.push_back(p);
-    klucze[p] = Przyciete(zbior.Pole(Z::nazwa1, p), Z::nazwa1.n).mid(1);
-  }
+  for (int p = 0; p < LiczbaPozycji; ++p)
+    if (!zbior.Wolna(p)) nazwane.push_back(p);
   std::stable_sort(nazwane.begin(), nazwane.end(), [&](int a, int b) {
-    return malejaco ? klucze[b] < klucze[a] : klucze[a] < klucze[b];
+    const QByteArrayView x = Tekst(zrodlo, Z::nazwa1, a), y = Tekst(zrodlo, Z::nazwa1, b);
+    return malejaco ? y < x : x < y;
   });
-  Z wynik;
-  for (int k = 0; k < static_cast<int>(nazwane.size()); ++k)
-    for (int c = 1; c < 13; ++c) {
-      const Z::Kolumna kolumna = Z::Kolumny[c];
-      wynik.UstawPole(kolumna, k, Przyciete(zbior.Pole(kolumna, nazwane[k]), kolumna.n));
+  QByteArray wynik(Z::Rozmiar, '\0');
+  for (int c = 1; c < 13; ++c) {
+    const Z::Kolumna k = Z::Kolumny[c];
+    for (int n = 0; n < static_cast<int>(nazwane.size()); ++n) {
+      const QByteArrayView t = Tekst(zrodlo, k, nazwane[n]);
+      char* cel = wynik.data() + Z::Offset(k, n);
+      *cel = static_cast<char>(t.size());
+      std::copy(t.begin(), t.end(), cel + 1);
     }
-  NumerujPozycje(wynik);
-  return wynik;
+  }
+  Z posortowany(wynik);
+  NumerujPozycje(posortowany);
+  return posortowany;
 }
 }  // namespace
 

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, prepares a demo data tree and starts szkolenia in it.
+# Installs what is needed, builds, prepares a demo data tree and starts one of
+# the two programs in it: szkolenia (the default) or merivane.
 set -euo pipefail
+program="${1:-szkolenia}"
+case "$program" in
+  szkolenia|merivane) ;;
+  *) echo "usage: bash skrypty/demo.sh [szkolenia|merivane]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 bash skrypty/zaleznosci.sh
 bash skrypty/zbuduj.sh
@@ -10,4 +16,4 @@ for f in Admini Szkolenia Firmy Koperty Biblioteki Plany Raporty Komentarze Nota
   mkdir -p "$demo/$f"
 done
 cd "$demo"
-exec "$OLDPWD/build/szkolenia/szkolenia"
+exec "$OLDPWD/build/$program/$program"

@@ -59,7 +59,7 @@ struct OknoKlientow : ::testing::Test {
     Uruchom(&Tdokumenty::SpeedButton6Click);
   }
   void Tik() { Uruchom(&Tdokumenty::Timer1Timer); }
-  QString Linia(int i) const { return okno->lista->item(i) ? okno->lista->item(i)->text() : QStringLiteral("<brak>"); }
+  QString Linia(int i) const { return i < okno->lista->Count() ? okno->lista->Items(i) : QStringLiteral("<brak>"); }
   // A list with names at the given indexes.
   static TZbiorKlientow ListaZ(const QList<std::pair<int, QString>>& nazwy) {
     TZbiorKlientow z = TZbiorKlientow::Pusty();

@@ -50,7 +50,7 @@ TEST_F(Edycja, DodajZapisujeWpisWskazanyPrzezLp) {
   EXPECT_EQ(Linia(6), "07 " + nazwa + " Druga");
   EXPECT_EQ(okno->nazwa1->text(), nazwa);
   EXPECT_EQ(okno->opis->text(), QString(100, 'o'));
-  EXPECT_EQ(okno->lista->currentRow(), 6);
+  EXPECT_EQ(okno->lista->ItemIndex(), 6);
   EXPECT_EQ(okno->BiezacaPozycja, 6);
   EXPECT_EQ(okno->ZbiorKlientow.Bajty(), z.Bajty());
 }
@@ -81,7 +81,7 @@ TEST_F(Edycja, LpPozaZakresemNieZmieniaNiczego) {
       } else {
         EXPECT_TRUE(dialogi.zapis.filter("informacja").isEmpty());
         EXPECT_EQ(Zbior("k.dat").Tekst(Z::nazwa1, p.indeks), usun ? "" : "Nowa");
-        EXPECT_EQ(okno->lista->currentRow(), p.indeks);
+        EXPECT_EQ(okno->lista->ItemIndex(), p.indeks);
         EXPECT_EQ(okno->lp->text(), Zbior("k.dat").Tekst(Z::lp, p.indeks));
       }
       if (usun) EXPECT_EQ(dialogi.zapis.first(), "pytanie: Usunąć wskazany wpis ?");
@@ -107,7 +107,7 @@ TEST_F(Edycja, UsunWpisCzysciDaneAZostawiaNumer) {
   // The blanked entry is the first free one.
   Wybierz(0);
   Uruchom(&Tdokumenty::SpeedButton8Click);
-  EXPECT_EQ(okno->lista->currentRow(), 4);
+  EXPECT_EQ(okno->lista->ItemIndex(), 4);
   EXPECT_EQ(okno->lp->text(), "05");
 }
 
@@ -117,14 +117,14 @@ TEST_F(Edycja, SzukajMiejsca) {
   Zapisz("k.dat", z);
   Wybierz(0);
   Uruchom(&Tdokumenty::SpeedButton8Click);
-  EXPECT_EQ(okno->lista->currentRow(), 2);
+  EXPECT_EQ(okno->lista->ItemIndex(), 2);
   EXPECT_EQ(okno->nazwa2->text(), "tylko druga linia");
   for (int i = 0; i < LiczbaPozycji; ++i) z.UstawTekst(Z::nazwa1, i, "x");
   Zapisz("k.dat", z);
   Wybierz(0);
   Uruchom(&Tdokumenty::SpeedButton8Click);
   EXPECT_EQ(dialogi.zapis.last(), "informacja: Na liście brak wolnego miejsca.");
-  EXPECT_EQ(okno->lista->currentRow(), 0);
+  EXPECT_EQ(okno->lista->ItemIndex(), 0);
 }
 
 TEST_F(Edycja, SzukajDanych) {
@@ -152,10 +152,10 @@ TEST_F(Edycja, SzukajDanych) {
       ASSERT_EQ(dialogi.zapis.first(), "zapytanie: Szukaj danych / Podaj ciag znaków");
       if (p.wpis < 0) {
         EXPECT_EQ(dialogi.zapis.last(), "informacja: Na liście brak danych spełniajacych zadany warunek.");
-        EXPECT_EQ(okno->lista->currentRow(), 1);
+        EXPECT_EQ(okno->lista->ItemIndex(), 1);
       } else {
         EXPECT_EQ(dialogi.zapis.size(), 1);
-        EXPECT_EQ(okno->lista->currentRow(), p.wpis);
+        EXPECT_EQ(okno->lista->ItemIndex(), p.wpis);
         EXPECT_EQ(okno->lp->text(), z.Tekst(Z::lp, p.wpis));
       }
     }
@@ -164,7 +164,7 @@ TEST_F(Edycja, SzukajDanych) {
   dialogi.Anuluj();
   Uruchom(&Tdokumenty::SpeedButton9Click);
   EXPECT_EQ(dialogi.zapis.size(), 1);
-  EXPECT_EQ(okno->lista->currentRow(), 1);
+  EXPECT_EQ(okno->lista->ItemIndex(), 1);
 }
 
 // After the open list was deleted, storing makes it again; the finders'

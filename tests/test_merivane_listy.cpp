@@ -34,14 +34,14 @@ TEST_F(Listy, NowaListaMa501NumerowanychWolnychWpisow) {
   EXPECT_EQ(dialogi.ostatnieOpcje.katalogPoczatkowy, "Firmy");
   EXPECT_TRUE(dialogi.ostatnieOpcje.pytajPrzedZastapieniem);
   EXPECT_EQ(drzewo->Czytaj("Firmy/stara.dat"), Z::Pusty().Bajty());
-  ASSERT_EQ(okno->lista->count(), 501);
+  ASSERT_EQ(okno->lista->Count(), 501);
   EXPECT_EQ(Linia(0), "01  ");
   EXPECT_EQ(Linia(8), "09  ");
   EXPECT_EQ(Linia(9), "10  ");
   EXPECT_EQ(Linia(99), "100  ");
   EXPECT_EQ(Linia(500), "501  ");
   EXPECT_EQ(Edycje(), "01||||||||||||");
-  EXPECT_EQ(okno->lista->currentRow(), 0);
+  EXPECT_EQ(okno->lista->ItemIndex(), 0);
   EXPECT_EQ(okno->Label1->text(), "Lista klientów bazy " + Plik("stara.dat"));
   EXPECT_EQ(okno->BiezacaLista, Plik("stara.dat"));
   EXPECT_TRUE(okno->SpeedButton6->isEnabled());
@@ -72,7 +72,7 @@ TEST_F(Listy, CzytajListeOtwieraListeInnegoProgramuBezZmian) {
   Zapisz("obca.dat", z);
   Wybierz(137);
   EXPECT_EQ(okno->nazwa1->text(), "Zmieniona obok");
-  EXPECT_EQ(okno->lista->currentRow(), 137);
+  EXPECT_EQ(okno->lista->ItemIndex(), 137);
 }
 
 // A list that cannot be read or created leaves the open list, its name and its file alone.
@@ -151,6 +151,23 @@ TEST_F(Listy, UsunListe) {
   dialogi.Tak();
   Uruchom(&Tdokumenty::SpeedButton12Click);
   EXPECT_EQ(dialogi.zapis.filter("informacja").size(), 1);
+}
+
+// A line chosen with the mouse or the keyboard shows its entry; one the program selects does not.
+TEST_F(Listy, WyborLiniiMyszaIKlawiatura) {
+  Zapisz("a.dat", ListaZ({{2, "Trzecia"}, {3, "Czwarta"}}));
+  CzytajListe("a.dat");
+  okno->show();
+  okno->lista->UstawIndeks(2);
+  EXPECT_EQ(okno->nazwa1->text(), "");
+  const QRect linia = okno->lista->visualRect(okno->lista->model()->index(2, 0));
+  QTest::mouseClick(okno->lista->viewport(), Qt::LeftButton, {}, linia.center());
+  EXPECT_EQ(okno->nazwa1->text(), "Trzecia");
+  EXPECT_EQ(okno->lp->text(), "03");
+  QTest::keyClick(okno->lista, Qt::Key_Down);
+  EXPECT_EQ(okno->nazwa1->text(), "Czwarta");
+  EXPECT_EQ(okno->lista->ItemIndex(), 3);
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
 }
 
 TEST_F(Listy, PoleNipPrzyjmujeTylkoCyfryIKropke) {

@@ -66,7 +66,7 @@ TEST_F(Sortowanie, PoBajtachWindows1250WObieStrony) {
     EXPECT_EQ(Linia(0), "01 " + oczekiwane[0] + " ");
     EXPECT_EQ(Linia(4), "05 " + oczekiwane[4] + " ");
     EXPECT_EQ(Linia(5), "06  ");
-    EXPECT_EQ(okno->lista->currentRow(), 0);
+    EXPECT_EQ(okno->lista->ItemIndex(), 0);
     EXPECT_EQ(okno->lp->text(), "01");
     EXPECT_EQ(okno->nazwa1->text(), oczekiwane[0]);
   }
@@ -122,7 +122,7 @@ TEST_F(Sortowanie, OdmowaINieudanyZapisNiczegoNieZmieniaja) {
   dialogi.Nie();
   Uruchom(&Tdokumenty::SpeedButton3Click);
   EXPECT_EQ(drzewo->Czytaj("Firmy/k.dat"), przed);
-  EXPECT_EQ(okno->lista->currentRow(), 1);
+  EXPECT_EQ(okno->lista->ItemIndex(), 1);
 
   // The list file turned into something that cannot be written.
   QFile::remove(Plik("k.dat"));

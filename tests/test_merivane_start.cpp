@@ -189,7 +189,7 @@ TEST_F(Okno, PrzyciskiMajaNazwyPodpisyIPodpowiedzi) {
     ASSERT_NE(pole, nullptr) << e;
     EXPECT_EQ(pole->text(), "") << e;
   }
-  EXPECT_EQ(okno->lista->count(), 0);
+  EXPECT_EQ(okno->lista->Count(), 0);
   EXPECT_TRUE(okno->Panel3->isHidden());
   EXPECT_EQ(okno->SaveDialog1.opcje.filtr, "Lista klientów|*.dat");
   EXPECT_EQ(okno->OpenDialog2.opcje.domyslneRozszerzenie, "*.dat");
@@ -258,7 +258,7 @@ TEST_F(Okno, KazdeZamkniecieZadajePytanie) {
   EXPECT_EQ(zakonczenia, 0);
   EXPECT_TRUE(okno->isVisible());
   EXPECT_EQ(okno->nazwa1->text(), "wpisane");
-  EXPECT_EQ(okno->lista->count(), 501);
+  EXPECT_EQ(okno->lista->Count(), 501);
   EXPECT_EQ(dialogi.zapis.filter("Koniec").size(), 3);
   // Yes fades the window out and ends the process; nothing is written.
   const QByteArray przed = drzewo->Czytaj("Firmy/a.dat");
