@@ -389,6 +389,16 @@ TEST_F(Koperta, ZepsutyObrazekZglaszanyRazNaKrokIPomijany) {
   Klik(&Tkoperta_f::SpeedButton12Click);
   EXPECT_EQ(dialogi.bledy.size(), 1);
   EXPECT_EQ(okno->windowTitle(), "Adresowanie kopert - profil domyślny");
+
+  // So does reading a profile that names it.
+  const QString profil = Plik("Koperty/zly.pro");
+  dialogi.Plik(profil);
+  Klik(&Tkoperta_f::SpeedButton11Click);
+  dialogi.bledy.clear();
+  dialogi.Plik(profil);
+  Klik(&Tkoperta_f::SpeedButton10Click);
+  EXPECT_EQ(dialogi.bledy.size(), 1);
+  EXPECT_EQ(okno->windowTitle(), "Adresowanie kopert " + profil);
 }
 
 // --- profiles
