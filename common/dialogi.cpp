@@ -1,6 +1,7 @@
 #include "dialogi.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -9,11 +10,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "drukarka.h"
@@ -209,6 +212,76 @@ std::optional<QFont> DialogiQt::czcionka(const QFont& poczatkowa) {
   const QFont f = QFontDialog::getFont(&ok, poczatkowa, Rodzic());
   if (!ok) return std::nullopt;
   return f;
+}
+
+std::optional<WyborCzcionki> Dialogi::czcionkaZKolorem(const WyborCzcionki& poczatkowa) {
+  const std::optional<QFont> f = czcionka(poczatkowa.czcionka);
+  if (!f) return std::nullopt;
+  return WyborCzcionki{*f, poczatkowa.kolor};
+}
+
+namespace {
+// The sixteen colours a system font dialog offers.
+struct NazwanyKolor {
+  const char* nazwa;
+  QRgb rgb;
+};
+constexpr NazwanyKolor kKolory[] = {
+    {"Czarny", 0x000000},   {"Bordowy", 0x800000},  {"Zielony", 0x008000},   {"Oliwkowy", 0x808000},
+    {"Granatowy", 0x000080}, {"Purpurowy", 0x800080}, {"Morski", 0x008080},   {"Szary", 0x808080},
+    {"Srebrny", 0xC0C0C0},  {"Czerwony", 0xFF0000}, {"Limonowy", 0x00FF00},  {"Żółty", 0xFFFF00},
+    {"Niebieski", 0x0000FF}, {"Fuksja", 0xFF00FF},   {"Akwamaryna", 0x00FFFF}, {"Biały", 0xFFFFFF},
+};
+
+QIcon Probka(const QColor& kolor) {
+  QPixmap p(24, 12);
+  p.fill(kolor);
+  return QIcon(p);
+}
+}  // namespace
+
+std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& poczatkowa) {
+  QDialog okno(Rodzic());
+  okno.setObjectName(QStringLiteral("FontDialog1"));
+  okno.setWindowTitle(QStringLiteral("Czcionka"));
+  auto* uklad = new QVBoxLayout(&okno);
+  // Qt's font dialog has no colour: it is embedded and the colour added below it.
+  auto* czcionka = new QFontDialog(&okno);
+  czcionka->setWindowFlags(Qt::Widget);
+  czcionka->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+  czcionka->setCurrentFont(poczatkowa.czcionka);
+  uklad->addWidget(czcionka);
+
+  auto* wiersz = new QHBoxLayout;
+  auto* etykieta = new QLabel(QStringLiteral("Kolor:"), &okno);
+  auto* kolor = new QComboBox(&okno);
+  kolor->setObjectName(QStringLiteral("kolor"));
+  etykieta->setBuddy(kolor);
+  const QColor start = poczatkowa.kolor.isValid() ? poczatkowa.kolor.toRgb() : QColor(Qt::black);
+  int wybrany = -1;
+  for (const NazwanyKolor& k : kKolory) {
+    const QColor c = QColor::fromRgb(k.rgb);
+    if (c.rgb() == start.rgb() && wybrany < 0) wybrany = kolor->count();
+    kolor->addItem(Probka(c), QString::fromUtf8(k.nazwa), c);
+  }
+  if (wybrany < 0) {
+    kolor->insertItem(0, Probka(start), QStringLiteral("Własny"), start);
+    wybrany = 0;
+  }
+  kolor->setCurrentIndex(wybrany);
+  wiersz->addWidget(etykieta);
+  wiersz->addWidget(kolor, 1);
+  uklad->addLayout(wiersz);
+
+  auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &okno);
+  QObject::connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+  QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+  uklad->addWidget(przyciski);
+
+  if (okno.exec() != QDialog::Accepted) return std::nullopt;
+  // The start colour comes back as it went in when the user kept it.
+  const QColor wynik = kolor->currentData().value<QColor>();
+  return WyborCzcionki{czcionka->currentFont(), wynik.rgb() == start.rgb() ? poczatkowa.kolor : wynik};
 }
 
 std::optional<QString> DialogiQt::zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) {

@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and standard dialog goes through one service, so tests
 // can answer them from a script.
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <optional>
@@ -14,6 +15,13 @@ struct OpcjePliku {
   QString nazwaPliku;           // proposed name
   bool pytajPrzedZastapieniem = false;  // save dialog: ask before replacing
   int indeksFiltra = 1;         // the filter shown first, from 1
+};
+
+// What the font dialog with effects gives: the font (face, size, style,
+// underline, strike-out) and the text colour.
+struct WyborCzcionki {
+  QFont czcionka;
+  QColor kolor = Qt::black;
 };
 
 class Dialogi {
@@ -31,6 +39,9 @@ class Dialogi {
   // Print dialog for `drukarka`; false when cancelled.
   virtual bool drukowanie(Drukarka& drukarka) = 0;
   virtual std::optional<QFont> czcionka(const QFont& poczatkowa) = 0;
+  // The font dialog with a colour choice; empty on cancel. Without one of
+  // its own, a service offers the plain font dialog and keeps the colour.
+  virtual std::optional<WyborCzcionki> czcionkaZKolorem(const WyborCzcionki& poczatkowa);
   // Input query: a caption, a prompt and an edit; empty on cancel.
   virtual std::optional<QString> zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) = 0;
 };
@@ -58,6 +69,7 @@ class DialogiQt : public Dialogi {
   std::optional<QString> zapiszPlik(const OpcjePliku& opcje) override;
   bool drukowanie(Drukarka& drukarka) override;
   std::optional<QFont> czcionka(const QFont& poczatkowa) override;
+  std::optional<WyborCzcionki> czcionkaZKolorem(const WyborCzcionki& poczatkowa) override;
   std::optional<QString> zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) override;
 };
 

@@ -332,12 +332,3 @@ void Tdokumenty::SpeedButton5Click() {
 }
 
 void Tdokumenty::SpeedButton7Click() { Panel3->hide(); }
-
-// ---------------------------------------------------------------- client tools
-
-// Filled in with the client tools and the envelope window.
-void Tdokumenty::SpeedButton13Click() {}
-// Filled in with the client tools and the envelope window.
-void Tdokumenty::SpeedButton15Click() {}
-// Filled in with the client tools and the envelope window.
-void Tdokumenty::SpeedButton14Click() {}

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "dialogi.h"
+#include "firma_dane.h"
 #include "kontrolki.h"
 #include "zbior_klientow.h"
 
@@ -102,6 +103,8 @@ class Tdokumenty : public QWidget {
   void SpeedButton13Click();  // "O kliencie"
   void SpeedButton15Click();  // "Dokumenty"
   void SpeedButton14Click();  // "Koperta"
+  // The company data "Koperta" last read: the envelope's sender lines.
+  TDaneFirmy DaneFirmy;
 
   // --- controls
   QFrame *Panel1, *Panel2, *Panel3;

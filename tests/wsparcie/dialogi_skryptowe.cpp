@@ -49,6 +49,13 @@ std::optional<QFont> DialogiSkryptowe::czcionka(const QFont&) {
   return std::holds_alternative<std::optional<QFont>>(o) ? std::get<std::optional<QFont>>(o) : std::nullopt;
 }
 
+std::optional<WyborCzcionki> DialogiSkryptowe::czcionkaZKolorem(const WyborCzcionki& poczatkowa) {
+  ostatniaCzcionka = poczatkowa;
+  const auto o = Nastepna(QStringLiteral("czcionka"));
+  return std::holds_alternative<std::optional<WyborCzcionki>>(o) ? std::get<std::optional<WyborCzcionki>>(o)
+                                                                  : std::nullopt;
+}
+
 std::optional<QString> DialogiSkryptowe::zapytanie(const QString& tytul, const QString& etykieta, const QString&) {
   const auto o = Nastepna(QStringLiteral("zapytanie: ") + tytul + QStringLiteral(" / ") + etykieta);
   return std::holds_alternative<std::optional<QString>>(o) ? std::get<std::optional<QString>>(o) : std::nullopt;

@@ -13,8 +13,9 @@
 class DialogiSkryptowe : public Dialogi {
  public:
   // One answer per dialog, in order. bool for questions and the print dialog,
-  // a file name (or std::nullopt for cancel) for file dialogs and queries.
-  using Odpowiedz = std::variant<bool, std::optional<QString>, std::optional<QFont>>;
+  // a file name (or std::nullopt for cancel) for file dialogs and queries,
+  // a font (with a colour) for the font dialogs.
+  using Odpowiedz = std::variant<bool, std::optional<QString>, std::optional<QFont>, std::optional<WyborCzcionki>>;
 
   DialogiSkryptowe() { UstawDialogi(this); }
   ~DialogiSkryptowe() override { UstawDialogi(nullptr); }
@@ -24,6 +25,8 @@ class DialogiSkryptowe : public Dialogi {
   void Nie() { Odpowiadaj(false); }
   void Plik(const QString& nazwa) { Odpowiadaj(std::optional<QString>(nazwa)); }
   void Anuluj() { Odpowiadaj(std::optional<QString>()); }
+  void Czcionka(const WyborCzcionki& w) { Odpowiadaj(std::optional<WyborCzcionki>(w)); }
+  void AnulujCzcionke() { Odpowiadaj(std::optional<WyborCzcionki>()); }
 
   bool pytanie(const QString& tekst) override;
   void informacja(const QString& tekst) override;
@@ -32,12 +35,15 @@ class DialogiSkryptowe : public Dialogi {
   std::optional<QString> zapiszPlik(const OpcjePliku& opcje) override;
   bool drukowanie(Drukarka& drukarka) override;
   std::optional<QFont> czcionka(const QFont& poczatkowa) override;
+  // Records "czcionka" and the preset; an answer of std::nullopt cancels.
+  std::optional<WyborCzcionki> czcionkaZKolorem(const WyborCzcionki& poczatkowa) override;
   std::optional<QString> zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) override;
 
   // What was shown, as "kind: text" ("pytanie: ...", "blad: File not found", ...).
   QStringList zapis;
   QStringList bledy;          // texts of the error box only
   OpcjePliku ostatnieOpcje;   // of the last file dialog
+  WyborCzcionki ostatniaCzcionka;  // the preset of the last font dialog
   std::deque<Odpowiedz> skrypt;
 
  private:

@@ -1,0 +1,216 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTimer>
+#include <QtEndian>
+
+#include "bledy.h"
+#include "cp1250.h"
+#include "okno_koperty.h"
+
+namespace {
+
+std::int32_t Int32(const QByteArray& b, int offset) { return qFromLittleEndian<std::int32_t>(b.constData() + offset); }
+
+QFont Czcionka(const QString& nazwa, int punkty, bool gruba = false, bool pochyla = false) {
+  QFont f(nazwa);
+  f.setPointSize(punkty);
+  f.setBold(gruba);
+  f.setItalic(pochyla);
+  return f;
+}
+
+struct Czcionki : OknoKoperty {
+  void SetUp() override {
+    OknoKoperty::SetUp();
+    Utworz();
+  }
+  void Wybierz() { Klik(&Tkoperta_f::SpeedButton3Click); }
+  QByteArray PlikFontu() const { return drzewo->Czytaj("FONT/font_tamsel.dat"); }
+};
+
+TEST_F(Czcionki, ArialPogrubionaPochylaCzerwona) {
+  dialogi.Czcionka({Czcionka("Arial", 12, true, true), Qt::red});
+  Wybierz();
+  EXPECT_EQ(dialogi.zapis, QStringList{"czcionka"});
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+  const QByteArray b = PlikFontu();
+  ASSERT_EQ(b.size(), 76);
+  EXPECT_EQ(Int32(b, 0), 0x000000FF);
+  EXPECT_EQ(b.mid(4, 6), QByteArray("\x05" "Arial"));
+  EXPECT_EQ(Int32(b, 68), 12);
+  EXPECT_EQ(b.at(72), '\x03');
+  // Bytes no field covers are zero in a record never read.
+  EXPECT_EQ(b.mid(10, 58), QByteArray(58, '\0'));
+  EXPECT_EQ(b.mid(73), QByteArray(3, '\0'));
+  EXPECT_EQ(NazwaCzcionkiDruku, "Arial");
+  EXPECT_EQ(RozmiarCzcionkiDruku, 12);
+}
+
+TEST_F(Czcionki, PierwszyDialogTahomaIKolorTekstuOkna) {
+  dialogi.Czcionka({Czcionka("Tahoma", 8), KolorZKodu(KolorTekstuOkna)});
+  Wybierz();
+  EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.family(), "Tahoma");
+  EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.pointSize(), 8);
+  EXPECT_FALSE(dialogi.ostatniaCzcionka.czcionka.bold());
+  EXPECT_EQ(dialogi.ostatniaCzcionka.kolor, QGuiApplication::palette().color(QPalette::WindowText));
+  // The kept preset colour is stored as the system code.
+  EXPECT_EQ(quint32(Int32(PlikFontu(), 0)), 0xFF000008u);
+  EXPECT_EQ(Int32(PlikFontu(), 68), 8);
+}
+
+TEST_F(Czcionki, ZapisIOdczytPolskiejNazwyStyluIKoloru) {
+  struct Przypadek {
+    QString nazwa;
+    bool podkreslona, przekreslona, gruba;
+    QColor kolor;
+    std::int32_t kod;
+    unsigned styl;
+  };
+  const Przypadek przypadki[] = {
+      {"Czcionka Łódź Żółw", true, false, false, QColor(0x12, 0x34, 0x56), 0x563412, 4},
+      {QString(70, QChar(u'ę')), false, true, true, Qt::blue, 0xFF0000, 9},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa.toStdString());
+    QFont f = Czcionka(p.nazwa, 14, p.gruba);
+    f.setUnderline(p.podkreslona);
+    f.setStrikeOut(p.przekreslona);
+    dialogi.Czcionka({f, p.kolor});
+    Wybierz();
+    const QByteArray b = PlikFontu();
+    ASSERT_EQ(b.size(), 76);
+    EXPECT_EQ(Int32(b, 0), p.kod);
+    EXPECT_EQ(unsigned(b.at(72)), p.styl);
+
+    CzcionkaDruku = TCzcionkaDruku();
+    NazwaCzcionkiDruku.clear();
+    RozmiarCzcionkiDruku = 0;
+    font->CzytajFonty("font_tamsel.dat");
+    EXPECT_EQ(NazwaCzcionkiDruku, p.nazwa.left(60));
+    EXPECT_EQ(RozmiarCzcionkiDruku, 14);
+    EXPECT_EQ(CzcionkaDruku.Styl(), p.styl);
+    EXPECT_EQ(KolorZKodu(CzcionkaDruku.Kolor()), p.kolor);
+
+    // The next dialog is preset from the file.
+    dialogi.AnulujCzcionke();
+    Wybierz();
+    EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.family(), p.nazwa.left(60));
+    EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.underline(), p.podkreslona);
+    EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.strikeOut(), p.przekreslona);
+    EXPECT_EQ(dialogi.ostatniaCzcionka.kolor, p.kolor);
+  }
+}
+
+TEST_F(Czcionki, AnulowanieNiczegoNieZmienia) {
+  dialogi.Czcionka({Czcionka("Arial", 10), Qt::black});
+  Wybierz();
+  const QByteArray przed = PlikFontu();
+  dialogi.AnulujCzcionke();
+  Wybierz();
+  EXPECT_EQ(PlikFontu(), przed);
+  EXPECT_EQ(NazwaCzcionkiDruku, "Arial");
+  EXPECT_EQ(RozmiarCzcionkiDruku, 10);
+  EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.family(), "Arial");
+}
+
+TEST_F(Czcionki, BezFolderuFontNicNieZapisujeADialogPamietaWybor) {
+  QDir(Plik("FONT")).removeRecursively();
+  dialogi.Czcionka({Czcionka("Arial", 11), Qt::green});
+  Wybierz();
+  EXPECT_EQ(dialogi.bledy, QStringList{"Invalid filename"});
+  EXPECT_EQ(NazwaCzcionkiDruku, "");
+  EXPECT_EQ(RozmiarCzcionkiDruku, 0);
+  dialogi.AnulujCzcionke();
+  Wybierz();
+  EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.family(), "Arial");
+  EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.pointSize(), 11);
+  EXPECT_EQ(dialogi.ostatniaCzcionka.kolor, QColor(Qt::green));
+}
+
+TEST_F(Czcionki, UszkodzonyPlikNieBlokujeWyboru) {
+  drzewo->Zapisz("FONT/font_tamsel.dat", QByteArray(75, 'x'));
+  EXPECT_THROW(font->CzytajFonty("font_tamsel.dat"), BladWeWy);
+  dialogi.Czcionka({Czcionka("Arial", 9), Qt::black});
+  Wybierz();
+  EXPECT_EQ(dialogi.zapis, QStringList({"blad: Read beyond end of file", "czcionka"}));
+  EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.family(), "Tahoma");
+  ASSERT_EQ(PlikFontu().size(), 76);
+  EXPECT_EQ(Int32(PlikFontu(), 68), 9);
+  EXPECT_EQ(NazwaCzcionkiDruku, "Arial");
+}
+
+TEST_F(Czcionki, CzytajFontyBezPlikuNicNieZmienia) {
+  NazwaCzcionkiDruku = "Stara";
+  RozmiarCzcionkiDruku = 7;
+  font->CzytajFonty("font_tamsel.dat");
+  EXPECT_EQ(NazwaCzcionkiDruku, "Stara");
+  EXPECT_EQ(RozmiarCzcionkiDruku, 7);
+  // The font folder is below the current directory, not the data root.
+  QDir(drzewo->Korzen()).mkpath("gdzie/indziej/font");
+  QDir::setCurrent(Plik("gdzie/indziej"));
+  dialogi.Czcionka({Czcionka("Arial", 10), Qt::black});
+  Wybierz();
+  EXPECT_EQ(QFile(Plik("gdzie/indziej/font/font_tamsel.dat")).size(), 76);
+  EXPECT_FALSE(QFile::exists(Plik("FONT/font_tamsel.dat")));
+}
+
+TEST(KolorCzcionki, KodyKolorow) {
+  EXPECT_EQ(KolorZKodu(0x000000FF), QColor(Qt::red));
+  EXPECT_EQ(KolorZKodu(0x00FF0000), QColor(Qt::blue));
+  EXPECT_EQ(KolorZKodu(std::int32_t(0xFF00000Fu)), QGuiApplication::palette().color(QPalette::WindowText));
+  EXPECT_EQ(KodKoloru(QColor(1, 2, 3)), 0x030201);
+}
+
+}  // namespace
+
+namespace {
+
+// The real dialog, answered by a timer once it is shown.
+std::optional<WyborCzcionki> Odpowiedz(const WyborCzcionki& start, const std::function<void(QDialog&)>& odpowiedz) {
+  QTimer::singleShot(0, [&] {
+    auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!okno) return;
+    odpowiedz(*okno);
+  });
+  DialogiQt d;
+  return d.czcionkaZKolorem(start);
+}
+
+TEST(OknoCzcionki, KolorWybranyIZachowany) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSize(9);
+  const QColor systemowy = KolorZKodu(KolorTekstuOkna);
+  // Kept: the colour comes back as it went in.
+  auto w = Odpowiedz({f, systemowy}, [](QDialog& o) { o.accept(); });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->kolor, systemowy);
+  EXPECT_EQ(w->czcionka.pointSize(), 9);
+
+  w = Odpowiedz({f, systemowy}, [](QDialog& o) {
+    auto* kolor = o.findChild<QComboBox*>("kolor");
+    ASSERT_TRUE(kolor);
+    kolor->setCurrentIndex(kolor->findText(QStringLiteral("Czerwony")));
+    o.accept();
+  });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->kolor, QColor(Qt::red));
+
+  // A colour that is not one of the sixteen is offered as it is.
+  w = Odpowiedz({f, QColor(1, 2, 3)}, [](QDialog& o) {
+    auto* kolor = o.findChild<QComboBox*>("kolor");
+    ASSERT_TRUE(kolor);
+    EXPECT_EQ(kolor->currentData().value<QColor>(), QColor(1, 2, 3));
+    o.accept();
+  });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->kolor, QColor(1, 2, 3));
+
+  EXPECT_FALSE(Odpowiedz({f, systemowy}, [](QDialog& o) { o.reject(); }));
+}
+
+}  // namespace
