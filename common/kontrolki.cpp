@@ -1,10 +1,27 @@
 #include "kontrolki.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+
+void UstawOkno(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height) {
+  okno->setObjectName(nazwa);
+  okno->setWindowTitle(tytul);
+  okno->setFixedSize(width, height);
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(11);
+  okno->setFont(f);
+}
+
+void UstawOknoNaSrodku(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height) {
+  UstawOkno(okno, nazwa, tytul, width, height);
+  if (const QScreen* ekran = QGuiApplication::primaryScreen())
+    okno->move(ekran->availableGeometry().center() - okno->rect().center());
+}
 
 QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top) {
   auto* l = new QLabel(tekst, rodzic);

@@ -8,6 +8,11 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+// A window of fixed size with its name, caption and the programs' Arial 11 px font.
+void UstawOkno(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height);
+// The same, placed in the middle of the screen.
+void UstawOknoNaSrodku(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height);
+
 // A label at a position, sized to its text.
 QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top);
 // A single-line edit of the usual height.

@@ -43,12 +43,7 @@ QString TekstCzasu(const QTime& czas) {
 
 Tform3::Tform3(QWidget* rodzic)
     : QWidget(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("form3"));
-  setWindowTitle(QString());
-  setFixedSize(349, 175);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  setFont(f);
+  UstawOkno(this, QStringLiteral("form3"), QString(), 349, 175);
 
   Panel2 = new QFrame(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));

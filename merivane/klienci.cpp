@@ -93,14 +93,7 @@ void Wykonaj(Tdokumenty& okno, void (Tdokumenty::*obsluga)()) {
 Tdokumenty::Tdokumenty(QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("dokumenty"));
-  setWindowTitle(QString());
-  setFixedSize(861, 641);
-  if (const QScreen* ekran = QGuiApplication::primaryScreen())
-    move(ekran->availableGeometry().center() - rect().center());
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  setFont(f);
+  UstawOknoNaSrodku(this, QStringLiteral("dokumenty"), QString(), 861, 641);
 
   ZbudujPanel2();
   ZbudujPanel1();

@@ -94,12 +94,7 @@ void Obraz::Wyczysc() {
 
 Tkoperta_f::Tkoperta_f(QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName(QStringLiteral("koperta_f"));
-  setWindowTitle(QStringLiteral("Wydruk kopert"));
-  setFixedSize(824, 548);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  setFont(f);
+  UstawOkno(this, QStringLiteral("koperta_f"), QStringLiteral("Wydruk kopert"), 824, 548);
   ZbudujKontrolki();
 
   OpenDialog1.opcje.filtr = QStringLiteral("Pliki graficzne|*.jpg");

@@ -17,12 +17,7 @@ void Wykonaj(Tfirma_f& okno, void (Tfirma_f::*obsluga)()) {
 Tfirma_f::Tfirma_f(const QString& katalogDanych, QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       KatalogDanych(katalogDanych) {
-  setObjectName(QStringLiteral("firma_f"));
-  setWindowTitle(QStringLiteral("Dane firmy"));
-  setFixedSize(634, 401);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  setFont(f);
+  UstawOkno(this, QStringLiteral("firma_f"), QStringLiteral("Dane firmy"), 634, 401);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);

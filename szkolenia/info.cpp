@@ -17,12 +17,7 @@ constexpr int kPrawaKrawedzLabel9 = 351;
 Tuczestnik_f::Tuczestnik_f(QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName(QStringLiteral("uczestnik_f"));
-  setWindowTitle(QStringLiteral("Informacja o uczestniku szkolenia"));
-  setFixedSize(385, 242);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  setFont(f);
+  UstawOkno(this, QStringLiteral("uczestnik_f"), QStringLiteral("Informacja o uczestniku szkolenia"), 385, 242);
 
   auto* ramka = new QFrame(this);
   ramka->setFrameShape(QFrame::Box);

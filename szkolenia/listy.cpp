@@ -61,14 +61,7 @@ void Wykonaj(Tbaza_f& okno, void (Tbaza_f::*obsluga)()) {
 
 Tbaza_f::Tbaza_f(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint) {
-  setObjectName(QStringLiteral("baza_f"));
-  setWindowTitle(QStringLiteral("Szkolenia"));
-  setFixedSize(864, 637);
-  if (const QScreen* ekran = QGuiApplication::primaryScreen())
-    move(ekran->availableGeometry().center() - rect().center());
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  setFont(f);
+  UstawOknoNaSrodku(this, QStringLiteral("baza_f"), QStringLiteral("Szkolenia"), 864, 637);
   ZbudujPanel1();
   ZbudujKolumne();
   ZbudujPanele();
