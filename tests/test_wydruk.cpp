@@ -283,6 +283,37 @@ TEST_F(Pdf, TekstWracaZPlikuZPolskimiLiteramiIOdPoczatkuObszaruDruku) {
   EXPECT_NEAR(m.captured(2).toDouble(), obszar.top() + 57.6, 2.0);
 }
 
+// Rendered page at 50 dpi, grey.
+QImage Strona50(const QString& plik, const QString& katalog) {
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                                       QStringLiteral("-singlefile"), plik, katalog + QStringLiteral("/maly")});
+  p.waitForFinished(30000);
+  return QImage(katalog + QStringLiteral("/maly.pgm"));
+}
+
+TEST_F(Pdf, NicPozaObszaremDrukuJakNaDrukarce) {
+  {
+    Dokument d(pdf);
+    UstawDrukarke();
+    UstawCzcionke(QStringLiteral("Arial"), 20);
+    PiszTekst(10, -8, QStringLiteral("NAD MARGINESEM"));
+    PiszTekst(-30, 10, QStringLiteral("Z LEWEJ"));
+    d.Zakoncz();
+  }
+  const QImage strona = Strona50(plik, katalog.path());
+  ASSERT_FALSE(strona.isNull());
+  const QRectF obszar = pdf.printer().pageLayout().paintRectPoints();
+  const int gora = qFloor(obszar.top() * 50 / 72), lewa = qFloor(obszar.left() * 50 / 72);
+  ASSERT_GT(gora, 2);
+  ASSERT_GT(lewa, 2);
+  int najciemniejszy = 255;
+  for (int y = 0; y < strona.height(); ++y)
+    for (int x = 0; x < strona.width(); ++x)
+      if (y < gora - 1 || x < lewa - 1) najciemniejszy = std::min(najciemniejszy, qGray(strona.pixel(x, y)));
+  EXPECT_GT(najciemniejszy, 250) << "something was drawn in the margin";
+}
+
 TEST_F(Pdf, RamkaJednegoPunktuWidacNaZmniejszonejStronie) {
   pdf.DrukujDoPdf(plik);  // the real printer's own resolution
   {
@@ -292,11 +323,7 @@ TEST_F(Pdf, RamkaJednegoPunktuWidacNaZmniejszonejStronie) {
     d.Zakoncz();
   }
   // Seen at 50 dpi a dot is a fraction of a pixel; the rule must still show.
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
-                                       QStringLiteral("-singlefile"), plik, katalog.filePath(QStringLiteral("maly"))});
-  ASSERT_TRUE(p.waitForFinished(30000));
-  const QImage maly(katalog.filePath(QStringLiteral("maly.pgm")));
+  const QImage maly = Strona50(plik, katalog.path());
   ASSERT_FALSE(maly.isNull());
   const QRectF obszar = pdf.printer().pageLayout().paintRectPoints();
   const int x = qRound((obszar.left() + 100 * 72.0 / 25) * 50 / 72);
