@@ -455,24 +455,34 @@ TEST_F(Numeracja, WspolnyZmieniaTylkoNumeratorAPanelZapisujeBezZmian) {
 
 TEST_F(Numeracja, OddzielnyZmieniaTylkoPoleSwojegoTypu) {
   Kurs();
+  Uczestnik(4, "PPOMOC");
+  Uczestnik(5, "PPOŻ");
   TParametryPanelu p;
   p.bhp_admin = "100";
   p.bhp_rob = "9223372036854775807";
   p.bhp_kier = "12/08";
-  p.ppomoc = "400";
-  p.ppoz = "500";
+  p.ppomoc = "abc";
+  p.ppoz = "0x10";
   p.bhp_kier_roz = "/K";
   p.bhp_rob_roz = "/R";
   p.podpis_wystawcy = "mgr Jan Nowak";
   Ustaw(p);
   struct Przypadek {
-    int wiersz, offset;
+    int tryb, wiersz, offset;
     const char* numer;
     const char* nastepny;
   };
-  const Przypadek tabela[] = {{1, 42, "12/08 /K", "13"}, {2, 21, "9223372036854775807 /R", "9223372036854775808"}};
+  // Any stored mode but 0 numbers each type on its own, and advances that type's counter.
+  const Przypadek tabela[] = {{1, 1, 42, "12/08 /K", "13"},
+                              {1, 2, 21, "9223372036854775807 /R", "9223372036854775808"},
+                              {2, 4, 63, "abc ", "1"},
+                              {7, 5, 84, "0x10 ", "1"}};
   for (const Przypadek& c : tabela) {
     SCOPED_TRACE(c.numer);
+    TNumerator n;
+    n.nr_wspolny = "50";
+    n.rodzaj_numeratora = c.tryb;
+    Ustaw(n);
     const QByteArray przed = drzewo->Czytaj("Admini/panel.dat");
     const QByteArray numerator = drzewo->Czytaj("Admini/numerator.dat");
     Otworz(c.wiersz);
