@@ -84,11 +84,14 @@ void DrukarkaQt::zakoncz() {
       throw Blad(QStringLiteral("Cannot create file \"%1\"").arg(QFileInfo(p.outputFileName()).absoluteFilePath()));
     throw Blad(QStringLiteral("Printer selected is not valid"));
   }
+  // A printer prints nothing outside its printable area; PDF output would.
+  const QRect obszar(QPoint(0, 0), p.pageLayout().paintRectPixels(p.resolution()).size());
   for (std::size_t i = 0; i < strony.size(); ++i) {
     if (i > 0 && !p.newPage()) {
       malarz.end();
       throw Blad(QStringLiteral("Printer error"));
     }
+    malarz.setClipRect(obszar);
     for (const Krok& krok : strony[i]) krok(malarz);
   }
   if (!malarz.end()) throw Blad(QStringLiteral("Printer error"));
