@@ -217,6 +217,13 @@ void Tbaza_f::ZbudujPanel1() {
   lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setWidget(lista);
+  // The box follows the current cell, so that keys that move it off the visible part show where typing goes.
+  connect(lista, &QTableWidget::currentCellChanged, this, [this](int wiersz, int kolumna) {
+    const QRect r = lista->visualRect(lista->model()->index(wiersz, kolumna));
+    if (!r.isValid()) return;
+    const QPoint srodek = lista->viewport()->mapTo(lista, r.center());
+    ScrollBox1->ensureVisible(srodek.x(), srodek.y(), r.width() / 2 + 1, r.height() / 2 + 1);
+  });
   connect(lista, &StringGrid::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::listaDblClick); });
 }
 
