@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -740,4 +741,7 @@ TEST_F(Siatka, PrzewijanieDoBiezacejKomorki) {
   Klawisz(Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(Biezaca(), std::make_pair(1, 1));
   EXPECT_TRUE(widoczna());
+  // Back at the top left, the headings and the row numbers are in sight again.
+  EXPECT_EQ(okno->ScrollBox1->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(okno->ScrollBox1->horizontalScrollBar()->value(), 0);
 }
