@@ -95,7 +95,13 @@ bool TylkoDoOdczytu(const QByteArray& sciezka, const struct stat& st) {
 int OtworzIstniejacy(const QByteArray& sciezka, bool doZapisu) {
   const int flagi = (doZapisu ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   const int fd = BezPrzerwan([&] { return ::open(sciezka.constData(), flagi); });
-  if (fd < 0) ZglosBladOtwarcia(sciezka, errno);
+  if (fd < 0) {
+    const int e = errno;
+    // A socket cannot be opened at all (ENXIO); it is no file either.
+    struct stat st{};
+    if (::stat(sciezka.constData(), &st) == 0 && !S_ISREG(st.st_mode)) throw BladWeWy(BladWeWy::OdmowaDostepu);
+    ZglosBladOtwarcia(sciezka, e);
+  }
   struct stat st{};
   if (::fstat(fd, &st) != 0) ZamknijIZglos(fd, KodBledu(errno));
   if (!S_ISREG(st.st_mode)) ZamknijIZglos(fd, BladWeWy::OdmowaDostepu);

@@ -217,6 +217,17 @@ void Tbaza_f::ZbudujPanel1() {
   lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setWidget(lista);
+  // The box follows the current cell, so that the keys never move it out of
+  // sight of where typing goes; in row 1 or column 1 the headings or the
+  // numbers beside it come into sight too.
+  connect(lista, &QTableWidget::currentCellChanged, this, [this](int wiersz, int kolumna) {
+    QRect r = lista->visualRect(lista->model()->index(wiersz, kolumna));
+    if (!r.isValid()) return;
+    if (wiersz == 1) r = r.united(lista->visualRect(lista->model()->index(0, kolumna)));
+    if (kolumna == 1) r = r.united(lista->visualRect(lista->model()->index(wiersz, 0)));
+    const QPoint srodek = lista->viewport()->mapTo(lista, r.center());
+    ScrollBox1->ensureVisible(srodek.x(), srodek.y(), r.width() / 2 + 1, r.height() / 2 + 1);
+  });
   connect(lista, &StringGrid::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::listaDblClick); });
 }
 

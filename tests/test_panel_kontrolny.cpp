@@ -653,3 +653,16 @@ TEST_F(PanelKontrolny, WyborLogoPrzyNieudanymPowrocieDoKatalogu) {
   EXPECT_EQ(okno->sciezka->text(), "");
   EXPECT_TRUE(okno->Image8->pixmap().isNull());
 }
+
+// The footer is read as a list of lines: its failure carries the class
+// library's file error text, and a pipe in its place is refused at once.
+TEST_F(PanelKontrolny, StopkaNieDoOdczytu) {
+  const QString stopka = drzewo->Sciezka("Admini/stopka.txt");
+  QFile::remove(stopka);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(stopka).constData(), 0666), 0);
+  ::alarm(20);  // a read that waits ends the test program instead of hanging it
+  Otworz();
+  ::alarm(0);
+  EXPECT_EQ(dialogi.bledy, QStringList{"Cannot open file \"" + stopka + "\". File access denied"});
+  EXPECT_TRUE(okno->Memo5->toPlainText().isEmpty());
+}

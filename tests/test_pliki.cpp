@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -262,6 +265,20 @@ TEST(Pliki, PotokZamiastPlikuNieWstrzymujeProgramu) {
   EXPECT_TRUE(QFileInfo(potok).exists());
   EXPECT_FALSE(QFileInfo(potok).isFile());
   EXPECT_EQ(PlikiW(d.Sciezka("Admini")), QStringList{"firma.dat"});
+
+  // A socket cannot even be opened; it is no file either.
+  const QByteArray gniazdo = QFile::encodeName(d.Sciezka("Admini/panel.dat"));
+  sockaddr_un adres{};
+  adres.sun_family = AF_UNIX;
+  if (gniazdo.size() >= qsizetype(sizeof adres.sun_path)) GTEST_SKIP() << "the temporary folder's path is too long";
+  std::memcpy(adres.sun_path, gniazdo.constData(), gniazdo.size());
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+  const QString sciezkaGniazda = QFile::decodeName(gniazdo);
+  EXPECT_EQ(KodBledu([&] { pliki::CzytajRekord(sciezkaGniazda, 50); }), 5);
+  EXPECT_EQ(KodBledu([&] { pliki::CzytajTekst(sciezkaGniazda); }), 5);
+  EXPECT_EQ(KodBledu([&] { pliki::ZapiszPlik(sciezkaGniazda, "x"); }), 5);
+  ::close(s);
 }
 
 // A shared folder that takes no new file, while the file in it may be written.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -721,4 +722,26 @@ TEST_F(Siatka, TabZOstatniejKolumnyIPisanie) {
   // Shift+Tab from the editor of column 1 goes back to column 8 of the row above.
   QTest::keyClick(Edytor(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(Biezaca(), std::make_pair(8, 4));
+}
+
+// The scroll box shows the cell the keys lead to, where the next keystroke types.
+TEST_F(Siatka, PrzewijanieDoBiezacejKomorki) {
+  const auto widoczna = [&] {
+    const QRect r = okno->lista->visualRect(okno->lista->model()->index(okno->lista->currentRow(), okno->lista->currentColumn()));
+    const QRect wPolu(okno->lista->viewport()->mapTo(okno->ScrollBox1->viewport(), r.topLeft()), r.size());
+    return okno->ScrollBox1->viewport()->rect().contains(wPolu);
+  };
+  okno->lista->UstawBiezaca(1, 1);
+  for (int i = 0; i < 7; ++i) Klawisz(Qt::Key_Tab);
+  EXPECT_EQ(Biezaca(), std::make_pair(8, 1));
+  EXPECT_TRUE(widoczna());
+  for (int i = 0; i < 40; ++i) Klawisz(Qt::Key_Down);
+  EXPECT_EQ(Biezaca(), std::make_pair(8, 41));
+  EXPECT_TRUE(widoczna());
+  Klawisz(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(Biezaca(), std::make_pair(1, 1));
+  EXPECT_TRUE(widoczna());
+  // Back at the top left, the headings and the row numbers are in sight again.
+  EXPECT_EQ(okno->ScrollBox1->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(okno->ScrollBox1->horizontalScrollBar()->value(), 0);
 }
