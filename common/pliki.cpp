@@ -91,22 +91,25 @@ bool TylkoDoOdczytu(const QByteArray& sciezka, const struct stat& st) {
 
 // Opens an existing file, never waiting: a named pipe, a device or any other
 // file that is not a regular file is refused with "File access denied", as a
-// folder is. For a write the file must be writable by the rule above.
-int OtworzIstniejacy(const QByteArray& sciezka, bool doZapisu) {
+// folder is. For a write the file must be writable by the rule above; the open
+// for writing has already shown that this user may write it. The file's
+// status goes to `st` when asked for.
+int OtworzIstniejacy(const QByteArray& sciezka, bool doZapisu, struct stat* st = nullptr) {
   const int flagi = (doZapisu ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   const int fd = BezPrzerwan([&] { return ::open(sciezka.constData(), flagi); });
   if (fd < 0) {
     const int e = errno;
     // A socket cannot be opened at all (ENXIO); it is no file either.
-    struct stat st{};
-    if (::stat(sciezka.constData(), &st) == 0 && !S_ISREG(st.st_mode)) throw BladWeWy(BladWeWy::OdmowaDostepu);
+    struct stat s{};
+    if (::stat(sciezka.constData(), &s) == 0 && !S_ISREG(s.st_mode)) throw BladWeWy(BladWeWy::OdmowaDostepu);
     ZglosBladOtwarcia(sciezka, e);
   }
-  struct stat st{};
-  if (::fstat(fd, &st) != 0) ZamknijIZglos(fd, KodBledu(errno));
-  if (!S_ISREG(st.st_mode)) ZamknijIZglos(fd, BladWeWy::OdmowaDostepu);
-  if (doZapisu && TylkoDoOdczytu(sciezka, st)) ZamknijIZglos(fd, BladWeWy::OdmowaDostepu);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  struct stat s{};
+  if (::fstat(fd, &s) != 0) ZamknijIZglos(fd, KodBledu(errno));
+  if (!S_ISREG(s.st_mode)) ZamknijIZglos(fd, BladWeWy::OdmowaDostepu);
+  if (doZapisu && (s.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) ZamknijIZglos(fd, BladWeWy::OdmowaDostepu);
+  // O_NONBLOCK only kept the open from waiting; reads of a regular file ignore it.
+  if (st) *st = s;
   return fd;
 }
 
@@ -424,9 +427,8 @@ int Licz(const QString& katalog, const QString& wzorzec) {
 }
 
 QByteArray CzytajPoczatekRekordu(const QString& sciezka, int rozmiar, int ile) {
-  const int fd = OtworzIstniejacy(Natywna(sciezka), true);
   struct stat st{};
-  if (::fstat(fd, &st) != 0) ZamknijIZglos(fd, KodBledu(errno));
+  const int fd = OtworzIstniejacy(Natywna(sciezka), true, &st);
   if (st.st_size < rozmiar) ZamknijIZglos(fd, BladWeWy::OdczytZaKoncem);
   QByteArray poczatek(ile, '\0');
   const qsizetype przeczytane = CzytajZ(fd, poczatek.data(), ile);

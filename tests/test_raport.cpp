@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "cp1250.h"
 #include "daty.h"
 #include "drukarka_testowa.h"
@@ -210,6 +212,13 @@ TEST_F(Raport, PlikNieDoOdczytuPrzerywaWyszukiwanie) {
        "Read beyond end of file"},
       {"empty", [](const DrzewoTestowe& d) { d.Zapisz("Szkolenia/b.szk", QByteArray()); }, "Read beyond end of file"},
       {"a folder", [](const DrzewoTestowe& d) { QDir(d.Sciezka("Szkolenia")).mkdir("b.szk"); }, "File access denied"},
+      // A course file is opened for writing as well: one no one may write stops the search, also for root.
+      {"read-only",
+       [](const DrzewoTestowe& d) {
+         d.Zapisz("Szkolenia/b.szk", Rekord(Kurs{QStringLiteral("Chroniona")}));
+         ::chmod(QFile::encodeName(d.Sciezka("Szkolenia/b.szk")).constData(), 0444);
+       },
+       "File access denied"},
   };
   for (const Przypadek& p : tabela) {
     SCOPED_TRACE(p.opis);
