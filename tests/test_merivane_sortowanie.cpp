@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 #include "okno_klientow.h"
 
@@ -139,17 +141,26 @@ TEST_F(Sortowanie, OdmowaINieudanyZapisNiczegoNieZmieniaja) {
   EXPECT_EQ(Kolumna(Z::nazwa1, 2), QStringList({"Zeta", "Alfa"}));
   EXPECT_EQ(Kolumna(Z::nazwa2, 2), QStringList({"", "poprawiona"}));
 }
-// A read-only list file is replaced whole but cannot be opened again for
-// reading and writing: the window then shows the order that was written.
+
+// The list file was deleted meanwhile and comes back without a write bit (a
+// umask that removes them), so the write succeeds and the read back, which
+// opens the file for writing too, fails for every user, root included: the
+// window then shows the order that was written.
 TEST_F(Sortowanie, NieudanyOdczytPoZapisiePokazujeZapisanaKolejnosc) {
   Otworz(ListaZ({{0, "Zeta"}, {1, "Alfa"}}));
-  QFile::setPermissions(Plik("k.dat"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  if (QFile f(Plik("k.dat")); f.open(QIODevice::ReadWrite)) GTEST_SKIP() << "read-only files stay writable here";
+  Wybierz(1);
+  QFile::remove(Plik("k.dat"));
+  const mode_t maska = ::umask(0222);
   Sortuj(false);
+  ::umask(maska);
   EXPECT_EQ(dialogi.bledy, QStringList{"File access denied"});
+  EXPECT_EQ(QFileInfo(Plik("k.dat")).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
   EXPECT_EQ(Kolumna(Z::nazwa1, 2), QStringList({"Alfa", "Zeta"}));
   EXPECT_EQ(okno->ZbiorKlientow.Bajty(), drzewo->Czytaj("Firmy/k.dat"));
   EXPECT_EQ(Linia(0), "01 Alfa ");
+  EXPECT_EQ(Linia(1), "02 Zeta ");
+  EXPECT_EQ(okno->lista->ItemIndex(), 0);
+  EXPECT_EQ(okno->lp->text(), "01");
   EXPECT_EQ(okno->nazwa1->text(), "Alfa");
 }
 }  // namespace
