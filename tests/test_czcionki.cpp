@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTimer>
@@ -142,6 +143,34 @@ TEST_F(Czcionki, UszkodzonyPlikNieBlokujeWyboru) {
   ASSERT_EQ(PlikFontu().size(), 76);
   EXPECT_EQ(Int32(PlikFontu(), 68), 9);
   EXPECT_EQ(NazwaCzcionkiDruku, "Arial");
+}
+
+TEST_F(Czcionki, PlikZmienionyPoWyborzeUstawiaDialogWedlugSiebie) {
+  // The last choice carries a style name of its own ("Bold")...
+  QFont gruba(QStringLiteral("DejaVu Serif"));
+  gruba.setStyleName(QStringLiteral("Bold"));
+  gruba.setPointSize(14);
+  dialogi.Czcionka({gruba, Qt::red});
+  Wybierz();
+  // ...then the file holds a plain font in the system colour, as another run left it.
+  TCzcionkaDruku inny;
+  inny.UstawKolor(KolorTekstuOkna);
+  inny.UstawNazwe(QStringLiteral("DejaVu Sans"));
+  inny.UstawRozmiar(10);
+  drzewo->Zapisz("FONT/font_tamsel.dat", inny.Bajty());
+
+  const QColor systemowy = KolorZKodu(KolorTekstuOkna);
+  dialogi.Czcionka({Czcionka("DejaVu Sans", 10), systemowy});
+  Wybierz();
+  const QFont preset = dialogi.ostatniaCzcionka.czcionka;
+  EXPECT_EQ(preset.family(), "DejaVu Sans");
+  EXPECT_EQ(dialogi.ostatniaCzcionka.kolor, systemowy);
+  QFontDialog pokazany;
+  pokazany.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+  pokazany.setCurrentFont(preset);
+  EXPECT_FALSE(pokazany.currentFont().bold());
+  // The colour kept from the file stays the system code.
+  EXPECT_EQ(quint32(Int32(PlikFontu(), 0)), 0xFF000008u);
 }
 
 TEST_F(Czcionki, CzytajFontyBezPlikuNicNieZmienia) {
