@@ -250,6 +250,8 @@ std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& po
   czcionka->setWindowFlags(Qt::Widget);
   czcionka->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
   czcionka->setCurrentFont(poczatkowa.czcionka);
+  // Escape inside the embedded dialog would hide only it: it closes the whole dialog.
+  QObject::connect(czcionka, &QDialog::rejected, &okno, &QDialog::reject);
   uklad->addWidget(czcionka);
 
   auto* wiersz = new QHBoxLayout;

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTimer>
@@ -240,6 +243,19 @@ TEST(OknoCzcionki, KolorWybranyIZachowany) {
   EXPECT_EQ(w->kolor, QColor(1, 2, 3));
 
   EXPECT_FALSE(Odpowiedz({f, systemowy}, [](QDialog& o) { o.reject(); }));
+
+  // Escape in the font lists cancels the whole dialog.
+  w = Odpowiedz({f, systemowy}, [](QDialog& o) {
+    auto* lista = o.findChild<QFontDialog*>()->findChild<QListView*>();
+    ASSERT_TRUE(lista);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(lista, &escape);
+    // Left open, it is accepted a moment later instead.
+    QTimer::singleShot(200, [okno = QPointer<QDialog>(&o)] {
+      if (okno && okno->isVisible()) okno->accept();
+    });
+  });
+  EXPECT_FALSE(w);
 }
 
 }  // namespace
