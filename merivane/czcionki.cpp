@@ -81,6 +81,8 @@ void Tfont_f::UstawDialog(const TCzcionkaDruku& c) {
   FontDialog1.Font.setFamily(c.Nazwa());
   if (c.RozmiarPunkty() > 0) FontDialog1.Font.setPointSize(c.RozmiarPunkty());
   const unsigned styl = c.Styl();
+  // A style name left from an earlier choice ("Bold") would outweigh the file's style bits.
+  FontDialog1.Font.setStyleName(QString());
   FontDialog1.Font.setBold(styl & StylPogrubiony);
   FontDialog1.Font.setItalic(styl & StylPochylony);
   FontDialog1.Font.setUnderline(styl & StylPodkreslony);

@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTimer>
@@ -144,6 +148,34 @@ TEST_F(Czcionki, UszkodzonyPlikNieBlokujeWyboru) {
   EXPECT_EQ(NazwaCzcionkiDruku, "Arial");
 }
 
+TEST_F(Czcionki, PlikZmienionyPoWyborzeUstawiaDialogWedlugSiebie) {
+  // The last choice carries a style name of its own ("Bold")...
+  QFont gruba(QStringLiteral("DejaVu Serif"));
+  gruba.setStyleName(QStringLiteral("Bold"));
+  gruba.setPointSize(14);
+  dialogi.Czcionka({gruba, Qt::red});
+  Wybierz();
+  // ...then the file holds a plain font in the system colour, as another run left it.
+  TCzcionkaDruku inny;
+  inny.UstawKolor(KolorTekstuOkna);
+  inny.UstawNazwe(QStringLiteral("DejaVu Sans"));
+  inny.UstawRozmiar(10);
+  drzewo->Zapisz("FONT/font_tamsel.dat", inny.Bajty());
+
+  const QColor systemowy = KolorZKodu(KolorTekstuOkna);
+  dialogi.Czcionka({Czcionka("DejaVu Sans", 10), systemowy});
+  Wybierz();
+  const QFont preset = dialogi.ostatniaCzcionka.czcionka;
+  EXPECT_EQ(preset.family(), "DejaVu Sans");
+  EXPECT_EQ(dialogi.ostatniaCzcionka.kolor, systemowy);
+  QFontDialog pokazany;
+  pokazany.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+  pokazany.setCurrentFont(preset);
+  EXPECT_FALSE(pokazany.currentFont().bold());
+  // The colour kept from the file stays the system code.
+  EXPECT_EQ(quint32(Int32(PlikFontu(), 0)), 0xFF000008u);
+}
+
 TEST_F(Czcionki, CzytajFontyBezPlikuNicNieZmienia) {
   NazwaCzcionkiDruku = "Stara";
   RozmiarCzcionkiDruku = 7;
@@ -211,6 +243,19 @@ TEST(OknoCzcionki, KolorWybranyIZachowany) {
   EXPECT_EQ(w->kolor, QColor(1, 2, 3));
 
   EXPECT_FALSE(Odpowiedz({f, systemowy}, [](QDialog& o) { o.reject(); }));
+
+  // Escape in the font lists cancels the whole dialog.
+  w = Odpowiedz({f, systemowy}, [](QDialog& o) {
+    auto* lista = o.findChild<QFontDialog*>()->findChild<QListView*>();
+    ASSERT_TRUE(lista);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(lista, &escape);
+    // Left open, it is accepted a moment later instead.
+    QTimer::singleShot(200, [okno = QPointer<QDialog>(&o)] {
+      if (okno && okno->isVisible()) okno->accept();
+    });
+  });
+  EXPECT_FALSE(w);
 }
 
 }  // namespace

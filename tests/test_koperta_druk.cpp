@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -223,6 +225,25 @@ TEST_F(Druk, CzcionkaDrukuZPliku) {
     EXPECT_EQ(w.czcionka.styl, unsigned(StylPochylony | StylPodkreslony));
     EXPECT_EQ(w.czcionka.kolor, QColor(0, 0, 128));
   }
+
+  // A system colour code prints in the window-text colour.
+  TCzcionkaDruku systemowa;
+  systemowa.UstawKolor(KolorTekstuOkna);
+  systemowa.UstawNazwe(QStringLiteral("Liberation Sans"));
+  systemowa.UstawRozmiar(10);
+  drzewo->Zapisz("FONT/font_tamsel.dat", systemowa.Bajty());
+  const QPalette paleta = QGuiApplication::palette();
+  QPalette inna = paleta;
+  inna.setColor(QPalette::WindowText, QColor(0, 100, 0));
+  QGuiApplication::setPalette(inna);
+  drukarka.zapis.clear();
+  Drukuj();
+  QGuiApplication::setPalette(paleta);
+  teksty = drukarka.Teksty();
+  ASSERT_FALSE(teksty.empty());
+  EXPECT_EQ(teksty[0].czcionka.kolor, QColor(0, 100, 0));
+  EXPECT_EQ(teksty[0].czcionka.styl, unsigned(StylZwykly));
+  EXPECT_EQ(teksty[0].czcionka.wysokosc, -42);
 
   // A font file that cannot be read ends the print before the printer is touched.
   drzewo->Zapisz("FONT/font_tamsel.dat", QByteArray(10, '\0'));
