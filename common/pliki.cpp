@@ -314,6 +314,15 @@ void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
   }
 }
 
+bool UsunPlik(const QString& sciezka) {
+  const QByteArray n = Natywna(sciezka);
+  struct stat st{};
+  if (::lstat(n.constData(), &st) != 0) return false;
+  if (S_ISLNK(st.st_mode)) return ::unlink(n.constData()) == 0;  // the link goes, not what it names
+  if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::unlink(n.constData()) == 0;
+}
+
 void UstawKatalog(const QString& katalog) {
   if (BezPrzerwan([&] { return ::chdir(Natywna(katalog).constData()); }) == 0) return;
   const int e = errno;

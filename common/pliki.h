@@ -63,6 +63,11 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst);
 // hidden entries and folders included, in case-insensitive name order.
 // A missing folder gives an empty list.
 QStringList Lista(const QString& katalog, const QString& wzorzec);
+// Deletes a file as the original file system did: false, and the file
+// stays, when it is missing, is no regular file or has no write bit in its
+// mode (the read-only attribute).
+bool UsunPlik(const QString& sciezka);
+
 // Makes `katalog` the current directory; throws BladWeWy (a missing folder
 // "Invalid filename") and leaves the current directory as it was.
 void UstawKatalog(const QString& katalog);

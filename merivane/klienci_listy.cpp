@@ -55,7 +55,7 @@ void Tdokumenty::SpeedButton11Click() {
 
 void Tdokumenty::SpeedButton12Click() {
   if (!OpenDialog2.Otworz()) return;
-  if (dialogi().pytanie(QStringLiteral("Usunąć listę ?")) && QFile::remove(OpenDialog2.FileName))
+  if (dialogi().pytanie(QStringLiteral("Usunąć listę ?")) && pliki::UsunPlik(OpenDialog2.FileName))
     dialogi().informacja(QStringLiteral("Lista została usunięta."));
   pliki::UstawKatalog(KatalogDanych);
 }

@@ -146,11 +146,17 @@ TEST_F(Listy, UsunListe) {
   EXPECT_EQ(dialogi.bledy, QStringList{"File not found"});
   EXPECT_EQ(okno->lp->text(), "01");
   EXPECT_EQ(okno->nazwa1->text(), "Firma");
-  // A file that is not there: no notice.
+  // A file that is not there, or one marked read-only: nothing deleted, no notice.
   dialogi.Plik(Plik("a.dat"));
   dialogi.Tak();
   Uruchom(&Tdokumenty::SpeedButton12Click);
+  QFile::setPermissions(Plik("b.dat"), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  dialogi.Plik(Plik("b.dat"));
+  dialogi.Tak();
+  Uruchom(&Tdokumenty::SpeedButton12Click);
+  EXPECT_TRUE(QFileInfo::exists(Plik("b.dat")));
   EXPECT_EQ(dialogi.zapis.filter("informacja").size(), 1);
+  EXPECT_EQ(dialogi.bledy, QStringList{"File not found"}) << "a failed deletion shows no error of its own";
 }
 
 // A line chosen with the mouse or the keyboard shows its entry; one the program selects does not.
