@@ -1,7 +1,10 @@
 #include "memo_pliki.h"
 
 #include <QDir>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "bledy.h"
 #include "pliki.h"
@@ -14,8 +17,41 @@ QString TekstMemo(const QPlainTextEdit* memo) {
 }
 
 QStringList LinieMemo(const QPlainTextEdit* memo) {
-  QStringList linie = TekstMemo(memo).split(QLatin1Char('\n'));
-  if (linie.last().isEmpty()) linie.removeLast();
+  // The width the memo lays its text out in: its viewport, which a hidden
+  // memo has not placed yet.
+  if (memo->lineWrapMode() == QPlainTextEdit::NoWrap) {
+    QStringList linie = TekstMemo(memo).split(QLatin1Char('\n'));
+    if (linie.last().isEmpty()) linie.removeLast();
+    return linie;
+  }
+  int szerokosc = memo->viewport()->width();
+  if (!memo->isVisible()) {
+    szerokosc = memo->width() - 2 * memo->frameWidth();
+    if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+      szerokosc -= memo->verticalScrollBar()->sizeHint().width();
+  }
+  const QTextDocument* dokument = memo->document();
+  const qreal miejsce = szerokosc - 2 * dokument->documentMargin();
+  QStringList linie;
+  for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
+    const QString tekst = b.text();
+    if (tekst.isEmpty()) {
+      if (b.next().isValid()) linie << QString();
+      continue;
+    }
+    QTextLayout uklad(tekst, dokument->defaultFont());
+    uklad.setTextOption(dokument->defaultTextOption());
+    uklad.beginLayout();
+    for (QTextLine l = uklad.createLine(); l.isValid(); l = uklad.createLine()) {
+      l.setLeadingIncluded(true);
+      l.setLineWidth(miejsce);
+    }
+    uklad.endLayout();
+    for (int i = 0; i < uklad.lineCount(); ++i) {
+      const QTextLine l = uklad.lineAt(i);
+      linie << tekst.mid(l.textStart(), l.textLength());
+    }
+  }
   return linie;
 }
 

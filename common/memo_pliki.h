@@ -8,8 +8,9 @@
 // The box's exact text: no-break spaces and every other character kept,
 // lines joined by "\n" (Qt's plain-text export turns U+00A0 into a blank).
 QString TekstMemo(const QPlainTextEdit* memo);
-// The box's lines as its line list holds them: a final line break opens no
-// further line, so "a\nb\n" is two lines and an empty box none.
+// The lines the box shows: a box that wraps breaks each paragraph where it
+// wraps it at its width and font; a final line break opens no further line,
+// so "a\nb\n" is two lines and an empty box none.
 QStringList LinieMemo(const QPlainTextEdit* memo);
 
 namespace memo {

@@ -36,8 +36,4 @@ qint64 LiczbaUstawienia(const QString& tekst);
 // exact decimal (no width limit, no leading zeros), cut to 20 characters.
 QString NastepnyNumer(const QString& licznik);
 
-// The lines the memo shows: each paragraph broken where the memo wraps it at
-// its width and font; an empty last line does not count.
-QStringList LinieMemo(const QPlainTextEdit* memo);
-
 }  // namespace zaswiadczenia

@@ -1,8 +1,5 @@
 // "Drukuj" of the certificate panel: one page in the layout of the course
 // type, then the register number of a row printed for the first time.
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -13,6 +10,7 @@
 #include "drukarka.h"
 #include "firma.h"
 #include "listy.h"
+#include "memo_pliki.h"
 #include "pliki.h"
 #include "wydruk.h"
 #include "zaswiadczenia.h"
@@ -81,39 +79,6 @@ QString NastepnyNumer(const QString& licznik) {
   return wynik.left(20);
 }
 
-QStringList LinieMemo(const QPlainTextEdit* memo) {
-  // The width the memo lays its text out in: its viewport, which a hidden
-  // memo has not placed yet.
-  int szerokosc = memo->viewport()->width();
-  if (!memo->isVisible()) {
-    szerokosc = memo->width() - 2 * memo->frameWidth();
-    if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
-      szerokosc -= memo->verticalScrollBar()->sizeHint().width();
-  }
-  const QTextDocument* dokument = memo->document();
-  const qreal miejsce = szerokosc - 2 * dokument->documentMargin();
-  QStringList linie;
-  for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
-    const QString tekst = b.text();
-    if (tekst.isEmpty()) {
-      if (b.next().isValid()) linie << QString();
-      continue;
-    }
-    QTextLayout uklad(tekst, dokument->defaultFont());
-    uklad.setTextOption(dokument->defaultTextOption());
-    uklad.beginLayout();
-    for (QTextLine l = uklad.createLine(); l.isValid(); l = uklad.createLine()) {
-      l.setLeadingIncluded(true);
-      l.setLineWidth(miejsce);
-    }
-    uklad.endLayout();
-    for (int i = 0; i < uklad.lineCount(); ++i) {
-      const QTextLine l = uklad.lineAt(i);
-      linie << tekst.mid(l.textStart(), l.textLength());
-    }
-  }
-  return linie;
-}
 
 }  // namespace zaswiadczenia
 
@@ -202,7 +167,6 @@ void Tbaza_f::SpeedButton28Click() {
 }
 
 void Tbaza_f::StronaZaswiadczenia(int t, int T, int L) {
-  using zaswiadczenia::LinieMemo;
   const int r = Zaswiadczenie.wiersz;
   int y = T;
 

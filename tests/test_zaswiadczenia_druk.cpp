@@ -11,6 +11,7 @@
 
 #include "cp1250.h"
 #include "drukarka_qt.h"
+#include "memo_pliki.h"
 #include "zaswiadczenia.h"
 #include "zaswiadczenia_okno.h"
 
@@ -298,7 +299,7 @@ TEST_F(Druk, CelySzerszeIDluzszeOdPolaDrukowaneJakNaEkranie) {
   QString tekst = akapit.trimmed();
   for (int i = 0; i < 40; ++i) tekst += QStringLiteral("\n%1. punkt programu").arg(i + 1);
   okno->Memo9->setPlainText(tekst + "\n");
-  const QStringList linie = zaswiadczenia::LinieMemo(okno->Memo9);
+  const QStringList linie = LinieMemo(okno->Memo9);
   ASSERT_GT(linie.size(), 41);
   EXPECT_EQ(linie.last(), "40. punkt programu");  // the empty last line does not count
   // The wrapped paragraph, rejoined, is the paragraph: nothing lost or changed.
@@ -321,7 +322,7 @@ TEST_F(Druk, CelySzerszeIDluzszeOdPolaDrukowaneJakNaEkranie) {
   ASSERT_EQ(naEkranie.last(), "");
   naEkranie.removeLast();
   EXPECT_EQ(naEkranie, linie);
-  EXPECT_EQ(zaswiadczenia::LinieMemo(okno->Memo9), linie);
+  EXPECT_EQ(LinieMemo(okno->Memo9), linie);
 
   Drukuj();
   std::vector<W> cele;
