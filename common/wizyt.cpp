@@ -41,6 +41,15 @@ QString TekstCzasu(const QTime& czas) {
   return l.toString(czas, FormatBezStrefy(l.timeFormat(QLocale::LongFormat)));
 }
 
+QLabel* ObrazekWizytowki(QWidget* rodzic, int left, int top) {
+  auto* obraz = new QLabel(rodzic);
+  obraz->setObjectName(QStringLiteral("Image1"));
+  obraz->setGeometry(left, top, 85, 93);
+  obraz->setScaledContents(true);
+  obraz->setPixmap(QPixmap(QStringLiteral(":/zasoby/wizytowka.jpg")));
+  return obraz;
+}
+
 Tform3::Tform3(QWidget* rodzic)
     : QWidget(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   UstawOkno(this, QStringLiteral("form3"), QString(), 349, 175);
@@ -66,11 +75,7 @@ Tform3::Tform3(QWidget* rodzic)
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
   Bevel1->setGeometry(232, 5, 93, 101);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Image1 = new QLabel(Panel2);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(236, 9, 85, 93);
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/zasoby/wizytowka.jpg")));
+  Image1 = ObrazekWizytowki(Panel2, 236, 9);
 
   Label7 = Linia(this, "Label7", QStringLiteral("00:00:00"), 293, 126);
   UstawMiejsceZegara();

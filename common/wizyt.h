@@ -40,5 +40,8 @@ class Tform3 : public QWidget {
 // The one about box of the program; null until start-up has made it.
 extern Tform3* form3;
 
+// The maker's card picture, 85 x 93 at a position, as "Image1".
+QLabel* ObrazekWizytowki(QWidget* rodzic, int left, int top);
+
 // A time of day in the system's long time format, without a time zone.
 QString TekstCzasu(const QTime& czas);

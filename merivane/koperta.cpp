@@ -209,11 +209,7 @@ void Tkoperta_f::ZbudujKontrolki() {
   nazwa->setReadOnly(true);
 
   // Clock, size label and the column of buttons.
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(731, 8, 85, 93);
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/zasoby/wizytowka.jpg")));
+  Image1 = ObrazekWizytowki(this, 731, 8);
   Label5 = new QLabel(QStringLiteral("00:00:00"), this);
   Label5->setObjectName(QStringLiteral("Label5"));
   Label5->setGeometry(644, 108, 172, 16);
