@@ -34,3 +34,9 @@ class BladWeWy : public Blad {
 // Runs one handler step; an error ends it and is shown in the error box.
 // Nothing escapes into the event loop.
 void WykonajZObsluga(const std::function<void()>& krok);
+
+// A window's handler run as one step: what a click and a test both call.
+template <typename Okno>
+void Wykonaj(Okno& okno, void (Okno::*obsluga)()) {
+  WykonajZObsluga([&] { (okno.*obsluga)(); });
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Small controls that behave as the original windows' controls did.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +9,18 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "bledy.h"
+
 // A window of fixed size with its name, caption and the programs' Arial 11 px font.
 void UstawOkno(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height);
 // The same, placed in the middle of the screen.
 void UstawOknoNaSrodku(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height);
+
+// A click on the button runs the window's handler as one step.
+template <typename Okno>
+void Polacz(QAbstractButton* przycisk, Okno* okno, void (Okno::*obsluga)()) {
+  QObject::connect(przycisk, &QAbstractButton::clicked, okno, [okno, obsluga] { Wykonaj(*okno, obsluga); });
+}
 
 // A label at a position, sized to its text.
 QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top);

@@ -86,10 +86,6 @@ void ListaPozycji::keyPressEvent(QKeyEvent* e) {
   if (ItemIndex() != przed && ItemIndex() >= 0) emit Click();
 }
 
-void Wykonaj(Tdokumenty& okno, void (Tdokumenty::*obsluga)()) {
-  WykonajZObsluga([&] { (okno.*obsluga)(); });
-}
-
 Tdokumenty::Tdokumenty(QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
@@ -123,10 +119,6 @@ Tdokumenty::Tdokumenty(QWidget* rodzic)
   Timer1->start();
 }
 
-void Tdokumenty::Polacz(SpeedButton* przycisk, void (Tdokumenty::*obsluga)()) {
-  connect(przycisk, &QToolButton::clicked, this, [this, obsluga] { Wykonaj(*this, obsluga); });
-}
-
 QString Tdokumenty::Sciezka(const QString& ogon) const { return pliki::Sciezka(KatalogDanych, ogon); }
 
 void Tdokumenty::ZbudujPanel2() {
@@ -145,9 +137,9 @@ void Tdokumenty::ZbudujPanel2() {
   SpeedButton15 = przycisk("SpeedButton15", "Dokumenty", "Rejestrator dokumentów związanych z klientem", 12);
   SpeedButton13 = przycisk("SpeedButton13", "O kliencie", "Zestaw informacji i komentarzy o kliencie", 134);
   SpeedButton14 = przycisk("SpeedButton14", "Koperta", "Wydruk koperty na adres klienta", 256);
-  Polacz(SpeedButton13, &Tdokumenty::SpeedButton13Click);
-  Polacz(SpeedButton14, &Tdokumenty::SpeedButton14Click);
-  Polacz(SpeedButton15, &Tdokumenty::SpeedButton15Click);
+  Polacz(SpeedButton13, this, &Tdokumenty::SpeedButton13Click);
+  Polacz(SpeedButton14, this, &Tdokumenty::SpeedButton14Click);
+  Polacz(SpeedButton15, this, &Tdokumenty::SpeedButton15Click);
 
   // Left column: number, names and address; right column: the six info fields.
   constexpr int kEtykieta = 12, kPole = 90, kSzerokosc = 330, kInfoEtykieta = 440, kInfoPole = 512;
@@ -196,7 +188,7 @@ void Tdokumenty::ZbudujPanel1() {
                          void (Tdokumenty::*obsluga)()) {
     auto* b = new SpeedButton(Panel1, QString::fromLatin1(nazwa), QString::fromUtf8(tytul), 8, top, 137);
     if (hint) b->setHint(QString::fromUtf8(hint));
-    Polacz(b, obsluga);
+    Polacz(b, this, obsluga);
     return b;
   };
   using T = Tdokumenty;
@@ -250,7 +242,7 @@ void Tdokumenty::ZbudujPanel3() {
   };
   Memo1->setPlainText(linie.join(QLatin1Char('\n')));
   SpeedButton7 = new SpeedButton(Panel3, QStringLiteral("SpeedButton7"), QStringLiteral("Koniec pomocy"), 556, 296, 121);
-  Polacz(SpeedButton7, &Tdokumenty::SpeedButton7Click);
+  Polacz(SpeedButton7, this, &Tdokumenty::SpeedButton7Click);
 }
 
 // ---------------------------------------------------------------- start-up

@@ -141,8 +141,5 @@ class Tdokumenty : public QWidget {
   // Refills the list box, shows entry i and selects its line.
   void PokazZbior(int i);
   void Sortuj(bool malejaco);
-  void Polacz(SpeedButton* przycisk, void (Tdokumenty::*obsluga)());
 };
 
-// Runs a handler as a click would: an error ends it in the error box.
-void Wykonaj(Tdokumenty& okno, void (Tdokumenty::*obsluga)());

@@ -16,10 +16,6 @@
 
 Tkoperta_f* koperta_f = nullptr;
 
-void Wykonaj(Tkoperta_f& okno, void (Tkoperta_f::*obsluga)()) {
-  WykonajZObsluga([&] { (okno.*obsluga)(); });
-}
-
 namespace {
 const char* const kDomyslnyTytul = "Adresowanie kopert - profil domyślny";
 
@@ -254,10 +250,10 @@ void Tkoperta_f::ZbudujKontrolki() {
   SpeedButton8 = new SpeedButton(Panel3, QStringLiteral("SpeedButton8"), QStringLiteral("Powrót"), 519, 360, 109, 22);
   Panel3->hide();
 
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { Wykonaj(*this, &Tkoperta_f::SpeedButton1Click); });
-  connect(SpeedButton6, &QToolButton::clicked, this, [this] { Wykonaj(*this, &Tkoperta_f::SpeedButton6Click); });
-  connect(SpeedButton7, &QToolButton::clicked, this, [this] { Wykonaj(*this, &Tkoperta_f::SpeedButton7Click); });
-  connect(SpeedButton8, &QToolButton::clicked, this, [this] { Wykonaj(*this, &Tkoperta_f::SpeedButton8Click); });
+  Polacz(SpeedButton1, this, &Tkoperta_f::SpeedButton1Click);
+  Polacz(SpeedButton6, this, &Tkoperta_f::SpeedButton6Click);
+  Polacz(SpeedButton7, this, &Tkoperta_f::SpeedButton7Click);
+  Polacz(SpeedButton8, this, &Tkoperta_f::SpeedButton8Click);
   RadioButton1->setChecked(true);
 }
 

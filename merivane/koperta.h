@@ -118,5 +118,3 @@ class Tkoperta_f : public QWidget {
 
 extern Tkoperta_f* koperta_f;
 
-// Runs a handler of the window as a click would: an error ends it in the error box.
-void Wykonaj(Tkoperta_f& okno, void (Tkoperta_f::*obsluga)());

@@ -11,8 +11,8 @@ void Tbaza_f::ZbudujPanel10() {
   OpenDialog6.opcje.filtr = QStringLiteral("Bazy danych|*.dat");
   OpenDialog6.opcje.domyslneRozszerzenie = QStringLiteral("*.dat");
   connect(lista_kl, &ListBox::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::lista_klDblClick); });
-  Polacz(SpeedButton40, &Tbaza_f::SpeedButton40Click);
-  Polacz(SpeedButton41, &Tbaza_f::SpeedButton41Click);
+  Polacz(SpeedButton40, this, &Tbaza_f::SpeedButton40Click);
+  Polacz(SpeedButton41, this, &Tbaza_f::SpeedButton41Click);
 }
 
 void Tbaza_f::SpeedButton40Click() {

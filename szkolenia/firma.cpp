@@ -10,10 +10,6 @@
 Tfirma_f* firma_f = nullptr;
 TDaneFirmy BiezaceDaneFirmy;
 
-void Wykonaj(Tfirma_f& okno, void (Tfirma_f::*obsluga)()) {
-  WykonajZObsluga([&] { (okno.*obsluga)(); });
-}
-
 Tfirma_f::Tfirma_f(const QString& katalogDanych, QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       KatalogDanych(katalogDanych) {
@@ -50,8 +46,8 @@ Tfirma_f::Tfirma_f(const QString& katalogDanych, QWidget* rodzic)
   Image1->setFrameShape(QFrame::StyledPanel);
   SpeedButton1 = new SpeedButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Rezygnuj"), 80, 356, 101, 22);
 
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { Wykonaj(*this, &Tfirma_f::SpeedButton2Click); });
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { Wykonaj(*this, &Tfirma_f::SpeedButton1Click); });
+  Polacz(SpeedButton2, this, &Tfirma_f::SpeedButton2Click);
+  Polacz(SpeedButton1, this, &Tfirma_f::SpeedButton1Click);
 
   if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
     QRect r = geometry();

@@ -42,5 +42,3 @@ extern Tfirma_f* firma_f;
 // the organising firm from it.
 extern TDaneFirmy BiezaceDaneFirmy;
 
-// Runs a handler of the form as a click would: an error ends it in the error box.
-void Wykonaj(Tfirma_f& okno, void (Tfirma_f::*obsluga)());

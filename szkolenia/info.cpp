@@ -40,7 +40,7 @@ Tuczestnik_f::Tuczestnik_f(QWidget* rodzic)
   for (int c = 1; c <= 8; ++c) UstawWartosc(c, QString());
 
   SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Zamknij"), 282, 202, 85, 22);
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton1Click(); }); });
+  Polacz(SpeedButton1, this, &Tuczestnik_f::SpeedButton1Click);
 
   if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
     QRect r = geometry();

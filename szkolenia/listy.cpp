@@ -55,10 +55,6 @@ void KlikanyLabel::mouseDoubleClickEvent(QMouseEvent* e) {
   emit DblClick();
 }
 
-void Wykonaj(Tbaza_f& okno, void (Tbaza_f::*obsluga)()) {
-  WykonajZObsluga([&] { (okno.*obsluga)(); });
-}
-
 Tbaza_f::Tbaza_f(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint) {
   UstawOknoNaSrodku(this, QStringLiteral("baza_f"), QStringLiteral("Szkolenia"), 864, 637);
@@ -70,10 +66,6 @@ Tbaza_f::Tbaza_f(QWidget* rodzic) : QWidget(rodzic, Qt::Window | Qt::CustomizeWi
   connect(Timer1, &QTimer::timeout, this, [this] { WykonajZObsluga([this] { Timer1Timer(); }); });
   FormCreate();
   Timer1->start();
-}
-
-void Tbaza_f::Polacz(SpeedButton* przycisk, void (Tbaza_f::*obsluga)()) {
-  connect(przycisk, &QToolButton::clicked, this, [this, obsluga] { Wykonaj(*this, obsluga); });
 }
 
 QString Tbaza_f::Sciezka(const QString& ogon) const { return pliki::Sciezka(KatalogDanych, ogon); }
@@ -125,25 +117,25 @@ void Tbaza_f::ZbudujKolumne() {
   SpeedButton2->setHint(QStringLiteral("Nowe szkolenie"));
   SpeedButton5->setHint(QStringLiteral("Lista obecności"));
 
-  Polacz(SpeedButton2, &Tbaza_f::SpeedButton2Click);
-  Polacz(SpeedButton3, &Tbaza_f::SpeedButton3Click);
-  Polacz(SpeedButton4, &Tbaza_f::SpeedButton4Click);
-  Polacz(SpeedButton15, &Tbaza_f::SpeedButton15Click);
-  Polacz(SpeedButton6, &Tbaza_f::SpeedButton6Click);
-  Polacz(SpeedButton14, &Tbaza_f::SpeedButton14Click);
-  Polacz(SpeedButton23, &Tbaza_f::SpeedButton23Click);
-  Polacz(SpeedButton39, &Tbaza_f::SpeedButton39Click);
-  Polacz(SpeedButton42, &Tbaza_f::SpeedButton42Click);
-  Polacz(SpeedButton43, &Tbaza_f::SpeedButton43Click);
-  Polacz(SpeedButton5, &Tbaza_f::SpeedButton5Click);
+  Polacz(SpeedButton2, this, &Tbaza_f::SpeedButton2Click);
+  Polacz(SpeedButton3, this, &Tbaza_f::SpeedButton3Click);
+  Polacz(SpeedButton4, this, &Tbaza_f::SpeedButton4Click);
+  Polacz(SpeedButton15, this, &Tbaza_f::SpeedButton15Click);
+  Polacz(SpeedButton6, this, &Tbaza_f::SpeedButton6Click);
+  Polacz(SpeedButton14, this, &Tbaza_f::SpeedButton14Click);
+  Polacz(SpeedButton23, this, &Tbaza_f::SpeedButton23Click);
+  Polacz(SpeedButton39, this, &Tbaza_f::SpeedButton39Click);
+  Polacz(SpeedButton42, this, &Tbaza_f::SpeedButton42Click);
+  Polacz(SpeedButton43, this, &Tbaza_f::SpeedButton43Click);
+  Polacz(SpeedButton5, this, &Tbaza_f::SpeedButton5Click);
   connect(Label12, &KlikanyLabel::Click, this, [this] { Wykonaj(*this, &Tbaza_f::Label12Click); });
-  Polacz(SpeedButton1, &Tbaza_f::SpeedButton1Click);
-  Polacz(SpeedButton9, &Tbaza_f::SpeedButton9Click);
-  Polacz(SpeedButton7, &Tbaza_f::SpeedButton7Click);
-  Polacz(SpeedButton8, &Tbaza_f::SpeedButton8Click);
-  Polacz(SpeedButton17, &Tbaza_f::SpeedButton17Click);
-  Polacz(SpeedButton38, &Tbaza_f::SpeedButton38Click);
-  Polacz(SpeedButton50, &Tbaza_f::SpeedButton50Click);
+  Polacz(SpeedButton1, this, &Tbaza_f::SpeedButton1Click);
+  Polacz(SpeedButton9, this, &Tbaza_f::SpeedButton9Click);
+  Polacz(SpeedButton7, this, &Tbaza_f::SpeedButton7Click);
+  Polacz(SpeedButton8, this, &Tbaza_f::SpeedButton8Click);
+  Polacz(SpeedButton17, this, &Tbaza_f::SpeedButton17Click);
+  Polacz(SpeedButton38, this, &Tbaza_f::SpeedButton38Click);
+  Polacz(SpeedButton50, this, &Tbaza_f::SpeedButton50Click);
   SpeedButton9->setHint(QStringLiteral("Definicje i parametry"));
 }
 

@@ -259,9 +259,5 @@ class Tbaza_f : public QWidget {
   void UruchomProgramObok(const QString& nazwa);
   void UtworzBrakujacePliki();
   void ZapiszListeFolderow();
-  // Connects a click to a handler; errors end the handler in the error box.
-  void Polacz(SpeedButton* przycisk, void (Tbaza_f::*obsluga)());
 };
 
-// Runs a handler as a click would: an error ends it in the error box.
-void Wykonaj(Tbaza_f& okno, void (Tbaza_f::*obsluga)());

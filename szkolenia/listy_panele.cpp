@@ -81,7 +81,7 @@ void Tbaza_f::ZbudujPanel9() {
   Memo10->document()->setDefaultTextOption(srodek);
   Memo10->setPlainText(QStringLiteral("Wybrany typ szkolenia będzie \nprzypisany do wskazanego \nnazwiska i będzie decydował o \n"
                                       "rodzaju drukowanego \nzaświadczenia."));
-  Polacz(SpeedButton49, &Tbaza_f::SpeedButton49Click);
+  Polacz(SpeedButton49, this, &Tbaza_f::SpeedButton49Click);
   // A pick from the list or a keystroke in the edit, never a change made by the program.
   auto zmiana = [this] { Wykonaj(*this, &Tbaza_f::lista_typowChange); };
   connect(lista_typow, &QComboBox::activated, this, zmiana);
@@ -104,7 +104,7 @@ void Tbaza_f::ZbudujPanelPomocy() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setPlainText(TekstPomocy());
   SpeedButton16 = new SpeedButton(Panel4, QStringLiteral("SpeedButton16"), QStringLiteral("Zamknij"), 28, 589, 125);
-  Polacz(SpeedButton16, &Tbaza_f::SpeedButton16Click);
+  Polacz(SpeedButton16, this, &Tbaza_f::SpeedButton16Click);
 }
 
 void Tbaza_f::PrzyciskiGlowne(bool wlaczone) {

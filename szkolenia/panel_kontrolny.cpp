@@ -152,11 +152,11 @@ void Tbaza_f::ZbudujPanel2() {
   OpenDialog5.opcje.filtr = QStringLiteral("Pliki logo|*.jpg");
   OpenDialog5.opcje.domyslneRozszerzenie = QStringLiteral("*.jpg");
 
-  Polacz(SpeedButton10, &Tbaza_f::SpeedButton10Click);
-  Polacz(SpeedButton11, &Tbaza_f::SpeedButton11Click);
-  Polacz(SpeedButton37, &Tbaza_f::SpeedButton37Click);
-  Polacz(SpeedButton18, &Tbaza_f::SpeedButton18Click);
-  Polacz(SpeedButton19, &Tbaza_f::SpeedButton19Click);
+  Polacz(SpeedButton10, this, &Tbaza_f::SpeedButton10Click);
+  Polacz(SpeedButton11, this, &Tbaza_f::SpeedButton11Click);
+  Polacz(SpeedButton37, this, &Tbaza_f::SpeedButton37Click);
+  Polacz(SpeedButton18, this, &Tbaza_f::SpeedButton18Click);
+  Polacz(SpeedButton19, this, &Tbaza_f::SpeedButton19Click);
 }
 
 void Tbaza_f::SpeedButton9Click() { OtworzPanel(Panel2, [this] { PrzygotujPanel2(); }); }

@@ -55,10 +55,10 @@ void Tbaza_f::ZbudujPanel5() {
   SaveDialog3.opcje.katalogPoczatkowy = QStringLiteral("Plany");
   SaveDialog3.opcje.pytajPrzedZastapieniem = true;
 
-  Polacz(SpeedButton24, &Tbaza_f::SpeedButton24Click);
-  Polacz(SpeedButton25, &Tbaza_f::SpeedButton25Click);
-  Polacz(SpeedButton26, &Tbaza_f::SpeedButton26Click);
-  Polacz(SpeedButton27, &Tbaza_f::SpeedButton27Click);
+  Polacz(SpeedButton24, this, &Tbaza_f::SpeedButton24Click);
+  Polacz(SpeedButton25, this, &Tbaza_f::SpeedButton25Click);
+  Polacz(SpeedButton26, this, &Tbaza_f::SpeedButton26Click);
+  Polacz(SpeedButton27, this, &Tbaza_f::SpeedButton27Click);
 }
 
 void Tbaza_f::SpeedButton23Click() {

@@ -84,11 +84,11 @@ void Tbaza_f::ZbudujPanel3() {
   SaveDialog2.opcje.katalogPoczatkowy = QStringLiteral("Raporty");
   SaveDialog2.opcje.pytajPrzedZastapieniem = true;
 
-  Polacz(SpeedButton12, &Tbaza_f::SpeedButton12Click);
-  Polacz(SpeedButton13, &Tbaza_f::SpeedButton13Click);
-  Polacz(SpeedButton20, &Tbaza_f::SpeedButton20Click);
-  Polacz(SpeedButton21, &Tbaza_f::SpeedButton21Click);
-  Polacz(SpeedButton22, &Tbaza_f::SpeedButton22Click);
+  Polacz(SpeedButton12, this, &Tbaza_f::SpeedButton12Click);
+  Polacz(SpeedButton13, this, &Tbaza_f::SpeedButton13Click);
+  Polacz(SpeedButton20, this, &Tbaza_f::SpeedButton20Click);
+  Polacz(SpeedButton21, this, &Tbaza_f::SpeedButton21Click);
+  Polacz(SpeedButton22, this, &Tbaza_f::SpeedButton22Click);
 }
 
 void Tbaza_f::SpeedButton6Click() {

@@ -106,11 +106,11 @@ void Tbaza_f::ZbudujPanel11() {
   Etykieta(Panel11, QStringLiteral("Lista uczestników szkoleń"), 14, 374);
   SpeedButton48 = new SpeedButton(Panel11, QStringLiteral("SpeedButton48"), QStringLiteral("Zamknij"), 545, 366, 127, 22);
   connect(lista_uczestnikow, &ListBox::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::lista_uczestnikowDblClick); });
-  Polacz(SpeedButton48, &Tbaza_f::SpeedButton48Click);
-  Polacz(SpeedButton44, &Tbaza_f::SpeedButton44Click);
-  Polacz(SpeedButton45, &Tbaza_f::SpeedButton45Click);
-  Polacz(SpeedButton46, &Tbaza_f::SpeedButton46Click);
-  Polacz(SpeedButton47, &Tbaza_f::SpeedButton47Click);
+  Polacz(SpeedButton48, this, &Tbaza_f::SpeedButton48Click);
+  Polacz(SpeedButton44, this, &Tbaza_f::SpeedButton44Click);
+  Polacz(SpeedButton45, this, &Tbaza_f::SpeedButton45Click);
+  Polacz(SpeedButton46, this, &Tbaza_f::SpeedButton46Click);
+  Polacz(SpeedButton47, this, &Tbaza_f::SpeedButton47Click);
 }
 
 Osoba Tbaza_f::OsobaZWiersza() const {

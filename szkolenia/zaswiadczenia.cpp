@@ -155,15 +155,15 @@ void Tbaza_f::ZbudujPanel6() {
       new SpeedButton(Panel6, QStringLiteral("SpeedButton36"), QStringLiteral("Zapisz jako domyślne"), 160, 589, 160);
   SpeedButton29 = new SpeedButton(Panel6, QStringLiteral("SpeedButton29"), QStringLiteral("Rezygnuj"), 572, 589, 125);
 
-  Polacz(SpeedButton28, &Tbaza_f::SpeedButton28Click);
-  Polacz(SpeedButton29, &Tbaza_f::SpeedButton29Click);
-  Polacz(SpeedButton30, &Tbaza_f::SpeedButton30Click);
-  Polacz(SpeedButton31, &Tbaza_f::SpeedButton31Click);
-  Polacz(SpeedButton32, &Tbaza_f::SpeedButton32Click);
-  Polacz(SpeedButton33, &Tbaza_f::SpeedButton33Click);
-  Polacz(SpeedButton34, &Tbaza_f::SpeedButton34Click);
-  Polacz(SpeedButton35, &Tbaza_f::SpeedButton35Click);
-  Polacz(SpeedButton36, &Tbaza_f::SpeedButton36Click);
+  Polacz(SpeedButton28, this, &Tbaza_f::SpeedButton28Click);
+  Polacz(SpeedButton29, this, &Tbaza_f::SpeedButton29Click);
+  Polacz(SpeedButton30, this, &Tbaza_f::SpeedButton30Click);
+  Polacz(SpeedButton31, this, &Tbaza_f::SpeedButton31Click);
+  Polacz(SpeedButton32, this, &Tbaza_f::SpeedButton32Click);
+  Polacz(SpeedButton33, this, &Tbaza_f::SpeedButton33Click);
+  Polacz(SpeedButton34, this, &Tbaza_f::SpeedButton34Click);
+  Polacz(SpeedButton35, this, &Tbaza_f::SpeedButton35Click);
+  Polacz(SpeedButton36, this, &Tbaza_f::SpeedButton36Click);
   ZbudujBiblioteki();
 }
 
