@@ -70,6 +70,11 @@ namespace proces {
 // fails with "Disk full" and cleans up, as on a full disk, instead of the
 // signal ending the program (SIGXFSZ is ignored).
 void UstawSygnaly();
+// The application's set-up that both mains share, after the signals: its
+// name (the error box's caption) and Qt's own texts in Polish, so that
+// dialog buttons and the file, print and font dialogs speak the program's
+// language. Without Qt's Polish translation they stay as Qt gives them.
+void PrzygotujAplikacje(const QString& nazwa);
 // Ends the program at once, asking no window anything.
 void Zakoncz();
 // Replaces the ending (tests); an empty function gives the real one back.

@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <csignal>
 
 #include "platforma.h"
@@ -35,6 +37,15 @@ void UstawSygnaly() {
   pomin.sa_handler = SIG_IGN;
   sigemptyset(&pomin.sa_mask);
   ::sigaction(SIGXFSZ, &pomin, nullptr);
+}
+
+void PrzygotujAplikacje(const QString& nazwa) {
+  QCoreApplication::setApplicationName(nazwa);
+  auto* tlumaczenie = new QTranslator(QCoreApplication::instance());
+  if (tlumaczenie->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(tlumaczenie);
+  else
+    delete tlumaczenie;
 }
 
 void Zakoncz() {

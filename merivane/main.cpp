@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   proces::UstawSygnaly();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Merivane"));
+  proces::PrzygotujAplikacje(QStringLiteral("Merivane"));
   Tdokumenty dokumenty;
   Tkoperta_f koperta;
   koperta_f = &koperta;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need.
 set -euo pipefail
-pakiety=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libjpeg62-turbo-dev
+pakiety=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev libjpeg62-turbo-dev
          googletest libgtest-dev fonts-liberation poppler-utils xvfb xauth xdotool x11-apps imagemagick)
 brakujace=()
 for p in "${pakiety[@]}"; do

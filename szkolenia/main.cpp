@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   proces::UstawSygnaly();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Szkolenia"));
+  proces::PrzygotujAplikacje(QStringLiteral("Szkolenia"));
   Tbaza_f baza_f;
   Tform3 okno3;  // hidden until "O programie"
   form3 = &okno3;

@@ -2,9 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QMap>
+#include <QTimer>
+#include <memory>
 
 #include "cp1250.h"
+#include "dialogi.h"
 #include "dialogi_skryptowe.h"
 #include "drzewo.h"
 #include "listy.h"
@@ -148,4 +153,29 @@ TEST_F(Start, DlugaSciezkaObcinaSlotDo200Znakow) {
   EXPECT_EQ(static_cast<unsigned char>(b[201 * 2]), 200);  // "/Biblioteki/*.*" just fits
   EXPECT_EQ(Slot(b, 2), SlotZTekstem(folder + "/Biblioteki/*.*"));
   EXPECT_EQ(Slot(b, 51), SlotZTekstem(folder));
+}
+
+// The set-up main does makes Qt's own dialog texts Polish; the system's texts stay.
+TEST(Jezyk, PytanieIDialogiPlikowPoPolsku) {
+  proces::PrzygotujAplikacje(QStringLiteral("Szkolenia"));
+  EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Szkolenia"));
+  DialogiQt d;
+  auto przyciski = std::make_shared<QStringList>();
+  // The captions of the next modal window's buttons, without mnemonic marks; the window is then cancelled.
+  const auto zbierz = [przyciski] {
+    przyciski->clear();
+    QTimer::singleShot(50, [przyciski] {
+      QWidget* okno = QApplication::activeModalWidget();
+      ASSERT_NE(okno, nullptr);
+      for (const QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty()) *przyciski << QString(b->text()).remove(QLatin1Char('&'));
+      okno->close();
+    });
+  };
+  zbierz();
+  EXPECT_FALSE(d.pytanie(QStringLiteral("Koniec pracy ?")));
+  EXPECT_EQ(*przyciski, (QStringList{QStringLiteral("Tak"), QStringLiteral("Nie")}));
+  zbierz();
+  EXPECT_FALSE(d.otworzPlik(OpcjePliku{}).has_value());
+  EXPECT_TRUE(przyciski->contains(QStringLiteral("Anuluj"))) << przyciski->join(QLatin1Char('|')).toStdString();
 }
