@@ -26,11 +26,13 @@ int Margines(const QString& tekst) {
   return wartosc;
 }
 
-// The lines the memo shows, each broken again where, written at x in the
-// current font, it would pass the printable area's right edge.
+// The memo's lines as typed, each broken where, written at x in the current
+// font, it would pass the printable area's right edge. The memo's own
+// wrapping is left out: its screen font is not the printer's, and breaking
+// its lines again would leave a word or two alone on a printed line.
 QStringList LinieNaPapierze(const QPlainTextEdit* memo, int x) {
   QStringList linie;
-  for (const QString& akapit : LinieMemo(memo)) linie << LinieDoKrawedzi(x, akapit);
+  for (const QString& akapit : LinieTekstuMemo(memo)) linie << LinieDoKrawedzi(x, akapit);
   return linie;
 }
 }  // namespace
@@ -43,8 +45,8 @@ void Tbaza_f::ZbudujPanel5() {
   Label45->setGeometry(457, 12, 240, 18);
   Label45->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  // Both memos wrap a long line at their width; printing takes the lines
-  // as shown and breaks again what would not fit on the paper.
+  // Both memos wrap a long line at their width on screen; printing breaks
+  // the lines as typed at the paper's edge.
   Memo4 = Memo(Panel5, "Memo4", 20, 40, 677, 410);
   Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -71,26 +71,26 @@ struct Plany : OknoTestowe {
       if (t.czcionka.wysokosc == -33) w.push_back(t);
     return w;
   }
-  // The printed lines of a memo that showed `naEkranie`: each line it shows
-  // in turn, broken where it would pass the printable area's right edge. Each
-  // printed line stands at x, its visible end inside that width, and the
-  // next piece of its line would not have fitted behind it.
-  void SprawdzLamanie(const std::vector<W>& linie, const QStringList& naEkranie, int x) {
+  // The printed lines of a memo whose typed lines were `wpisane`: each typed
+  // line in turn, broken where it would pass the printable area's right
+  // edge. Each printed line stands at x, its visible end inside that width,
+  // and the next word of its typed line would not have fitted behind it.
+  void SprawdzLamanie(const std::vector<W>& linie, const QStringList& wpisane, int x) {
     const auto bezOdstepow = [](QString t) {
       while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
       return t;
     };
     const int miejsce = drukarka.SzerokoscObszaru() - x;
     std::size_t i = 0;
-    for (const QString& pokazana : naEkranie) {
-      SCOPED_TRACE(pokazana.toStdString());
+    for (const QString& wpisana : wpisane) {
+      SCOPED_TRACE(wpisana.toStdString());
       const std::size_t poczatek = i;
       QString razem;
       do {
         ASSERT_LT(i, linie.size());
         razem += linie[i++].tekst;
-      } while (razem.size() < pokazana.size());
-      EXPECT_EQ(razem, pokazana);
+      } while (razem.size() < wpisana.size());
+      EXPECT_EQ(razem, wpisana);
       for (std::size_t k = poczatek; k < i; ++k) {
         SCOPED_TRACE(linie[k].tekst.toStdString());
         drukarka.Czcionka = linie[k].czcionka;
@@ -389,16 +389,15 @@ TEST_F(Plany, DlugaLiniaLamanaDoKrawedziObszaru) {
       Drukuj();
       ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(",").toStdString();
       const auto linie = LiniePlanu();
-      ASSERT_FALSE(linie.empty());
+      ASSERT_GT(linie.size(), 2u);
       EXPECT_EQ(linie.back().tekst, "Dalej");
       // Every printed line takes the next line position.
       for (std::size_t i = 0; i < linie.size(); ++i) EXPECT_EQ(linie[i].y1, (25 + 5 * int(i)) * D) << i;
-      SprawdzLamanie(linie, planNaEkranie, L * D);
+      SprawdzLamanie(linie, {p.tekst, QStringLiteral("Dalej")}, L * D);
       const auto stopka = LinieStopki();
+      ASSERT_GT(stopka.size(), 1u);
       for (std::size_t i = 0; i < stopka.size(); ++i) EXPECT_EQ(stopka[i].y1, (260 + 3 * int(i)) * D) << i;
-      SprawdzLamanie(stopka, stopkaNaEkranie, L * D);
-      // With the wide margin the paper has less room than the screen: lines break again.
-      if (L == 60) EXPECT_GT(linie.size(), std::size_t(planNaEkranie.size()));
+      SprawdzLamanie(stopka, {p.tekst}, L * D);
     }
   }
 }
@@ -410,7 +409,6 @@ TEST_F(Plany, LinieZLamaniaLiczaSieDoStrony) {
   for (int i = 1; i <= 42; ++i) plan << QStringLiteral("P%1").arg(i);
   plan << kAkapit << QStringLiteral("Koniec");
   okno->Memo4->setPlainText(plan.join("\n"));
-  const QStringList naEkranie = LinieMemo(okno->Memo4);
   Drukuj();
   ASSERT_TRUE(dialogi.bledy.isEmpty());
   const auto linie = LiniePlanu();
@@ -424,7 +422,7 @@ TEST_F(Plany, LinieZLamaniaLiczaSieDoStrony) {
   EXPECT_EQ(linie.back().tekst, "Koniec");
   EXPECT_EQ(drukarka.Strony(), 2);
   EXPECT_EQ(Tekst("Podpis i pieczęć")->strona, 2);
-  SprawdzLamanie(linie, naEkranie, 20 * D);
+  SprawdzLamanie(linie, plan, 20 * D);
 }
 
 TEST_F(Plany, PlanCzytanyIZapisanyBezZmian) {
