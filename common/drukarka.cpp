@@ -102,6 +102,10 @@ QFont CzcionkaQt(const CzcionkaDrukarki& c, int dpiY, QPaintDevice* urzadzenie) 
 }
 }  // namespace
 
+int SzerokoscTekstu(QPaintDevice* urzadzenie, const CzcionkaDrukarki& czcionka, int dpiY, const QString& tekst) {
+  return QFontMetrics(CzcionkaQt(czcionka, dpiY, urzadzenie), urzadzenie).horizontalAdvance(tekst);
+}
+
 void Tekst(QPainter& p, const CzcionkaDrukarki& czcionka, int dpiY, int x, int y, const QString& tekst) {
   p.setFont(CzcionkaQt(czcionka, dpiY, p.device()));
   const QFontMetrics m = p.fontMetrics();

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QImage;
+class QPaintDevice;
 class QPainter;
 class QWidget;
 
@@ -43,6 +44,10 @@ class Drukarka {
   // Dots per inch of the chosen printer.
   virtual int DpiX() const = 0;
   virtual int DpiY() const = 0;
+  // Width of the printable area, in dots.
+  virtual int SzerokoscObszaru() const = 0;
+  // Width in dots of `tekst` written in the printer font.
+  virtual int SzerokoscTekstu(const QString& tekst) const = 0;
 
   void RozpocznijDokument();
   void NowaStrona();
@@ -106,6 +111,7 @@ void ZastapDrukarke(Drukarka* zastepstwo);
 // Draws the canvas operations with a QPainter on any paint device whose
 // pixels are printer dots; the real printer and test images share it.
 namespace plotno {
+int SzerokoscTekstu(QPaintDevice* urzadzenie, const CzcionkaDrukarki& czcionka, int dpiY, const QString& tekst);
 void Tekst(QPainter& p, const CzcionkaDrukarki& czcionka, int dpiY, int x, int y, const QString& tekst);
 void Prostokat(QPainter& p, int x1, int y1, int x2, int y2);
 void Obraz(QPainter& p, int x1, int y1, int x2, int y2, const QImage& obraz);

@@ -41,6 +41,17 @@ bool DrukarkaQt::OknoDrukowania(QWidget* rodzic) {
 int DrukarkaQt::DpiX() const { return printer().logicalDpiX(); }
 int DrukarkaQt::DpiY() const { return printer().logicalDpiY(); }
 
+QSize DrukarkaQt::ObszarDrukowania() const {
+  const QPrinter& p = printer();
+  return p.pageLayout().paintRectPixels(p.resolution()).size();
+}
+
+int DrukarkaQt::SzerokoscObszaru() const { return ObszarDrukowania().width(); }
+
+int DrukarkaQt::SzerokoscTekstu(const QString& t) const {
+  return plotno::SzerokoscTekstu(&printer(), Czcionka, DpiY(), t);
+}
+
 void DrukarkaQt::DrukujDoPdf(const QString& plik, int dpi) {
   QPrinter& p = printer();
   p.setOutputFormat(QPrinter::PdfFormat);
@@ -85,7 +96,7 @@ void DrukarkaQt::zakoncz() {
     throw Blad(QStringLiteral("Printer selected is not valid"));
   }
   // A printer prints nothing outside its printable area; PDF output would.
-  const QRect obszar(QPoint(0, 0), p.pageLayout().paintRectPixels(p.resolution()).size());
+  const QRect obszar(QPoint(0, 0), ObszarDrukowania());
   for (std::size_t i = 0; i < strony.size(); ++i) {
     if (i > 0 && !p.newPage()) {
       malarz.end();

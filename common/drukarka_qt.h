@@ -16,6 +16,8 @@ class DrukarkaQt : public Drukarka {
   bool OknoDrukowania(QWidget* rodzic) override;
   int DpiX() const override;
   int DpiY() const override;
+  int SzerokoscObszaru() const override;
+  int SzerokoscTekstu(const QString& tekst) const override;
 
   // Sends the following documents to a PDF file at `dpi` dots per inch,
   // without the dialog (print to file, tests).
@@ -35,6 +37,8 @@ class DrukarkaQt : public Drukarka {
   void ustawOrientacjeUrzadzenia(Orientacja o) override;
 
  private:
+  // The printable area in dots, from its top-left corner.
+  QSize ObszarDrukowania() const;
   using Krok = std::function<void(QPainter&)>;
   void Dodaj(Krok krok);
 

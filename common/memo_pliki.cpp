@@ -16,14 +16,16 @@ QString TekstMemo(const QPlainTextEdit* memo) {
   return t;
 }
 
+QStringList LinieTekstuMemo(const QPlainTextEdit* memo) {
+  QStringList linie = TekstMemo(memo).split(QLatin1Char('\n'));
+  if (linie.last().isEmpty()) linie.removeLast();
+  return linie;
+}
+
 QStringList LinieMemo(const QPlainTextEdit* memo) {
+  if (memo->lineWrapMode() == QPlainTextEdit::NoWrap) return LinieTekstuMemo(memo);
   // The width the memo lays its text out in: its viewport, which a hidden
   // memo has not placed yet.
-  if (memo->lineWrapMode() == QPlainTextEdit::NoWrap) {
-    QStringList linie = TekstMemo(memo).split(QLatin1Char('\n'));
-    if (linie.last().isEmpty()) linie.removeLast();
-    return linie;
-  }
   int szerokosc = memo->viewport()->width();
   if (!memo->isVisible()) {
     szerokosc = memo->width() - 2 * memo->frameWidth();

@@ -8,6 +8,9 @@
 // The box's exact text: no-break spaces and every other character kept,
 // lines joined by "\n" (Qt's plain-text export turns U+00A0 into a blank).
 QString TekstMemo(const QPlainTextEdit* memo);
+// The lines as typed, whatever the box's wrapping: its text split at the line
+// breaks; a final line break opens no further line.
+QStringList LinieTekstuMemo(const QPlainTextEdit* memo);
 // The lines the box shows: a box that wraps breaks each paragraph where it
 // wraps it at its width and font; a final line break opens no further line,
 // so "a\nb\n" is two lines and an empty box none.

@@ -51,6 +51,51 @@ void PiszTekst(std::int32_t x, std::int32_t y, const QString& tekst) {
   drukarka().Tekst(Punkty(x, PunktyNaMmX), Punkty(y, PunktyNaMmY), tekst);
 }
 
+namespace {
+bool Odstep(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// The most leading characters of `tekst` whose width fits `miejsce`; at
+// least one character, and never half of a surrogate pair.
+qsizetype Miesci(const Drukarka& d, const QString& tekst, int miejsce) {
+  qsizetype dobre = 0, za_duzo = tekst.size();
+  while (za_duzo - dobre > 1) {
+    const qsizetype srodek = (dobre + za_duzo) / 2;
+    if (d.SzerokoscTekstu(tekst.left(srodek)) <= miejsce) dobre = srodek;
+    else za_duzo = srodek;
+  }
+  if (dobre > 0 && tekst[dobre - 1].isHighSurrogate()) --dobre;
+  if (dobre == 0) dobre = tekst[0].isHighSurrogate() && tekst.size() > 1 ? 2 : 1;
+  return dobre;
+}
+}  // namespace
+
+QStringList LinieDoKrawedzi(std::int32_t x, const QString& tekst) {
+  const Drukarka& d = drukarka();
+  const std::int64_t miejsce = std::int64_t(d.SzerokoscObszaru()) - std::int64_t(x) * PunktyNaMmX;
+  if (miejsce <= 0) return {tekst};
+  QStringList linie;
+  QString reszta = tekst;
+  while (d.SzerokoscTekstu(reszta) > miejsce) {
+    const qsizetype n = Miesci(d, reszta, int(miejsce));
+    // After the last blank that follows a word within the room, or after the
+    // blanks that start right at the room's end.
+    qsizetype koniec = n;
+    while (koniec < reszta.size() && Odstep(reszta[koniec])) ++koniec;
+    if (koniec == n) {
+      qsizetype i = n;
+      while (i > 0 && !Odstep(reszta[i - 1])) --i;
+      qsizetype slowo = i;
+      while (slowo > 0 && Odstep(reszta[slowo - 1])) --slowo;
+      if (slowo > 0) koniec = i;  // else no word before the blank: broken by characters
+    }
+    if (koniec >= reszta.size()) break;  // only blanks pass the edge
+    linie << reszta.left(koniec);
+    reszta = reszta.mid(koniec);
+  }
+  linie << reszta;
+  return linie;
+}
+
 void Pogrubienie(std::uint8_t wlacz) {
   if (wlacz == 1) drukarka().Czcionka.styl = StylPogrubiony;
   else if (wlacz == 0) drukarka().Czcionka.styl = StylZwykly;

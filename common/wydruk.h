@@ -4,6 +4,7 @@
 // area. The routines draw on drukarka(); pages and the end of the document
 // belong to the callers.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Set by UstawDrukarke at the start of each document.
@@ -19,6 +20,12 @@ void RysujProstokat(std::int32_t x, std::int32_t y, std::int32_t szerokosc, std:
 void UstawCzcionke(const QString& nazwa_czcionki, std::int32_t rozmiar);
 // One line with the top-left corner of its character cells at (x, y).
 void PiszTekst(std::int32_t x, std::int32_t y, const QString& tekst);
+// `tekst` as lines that, written at grid position x in the current font, end
+// inside the printable area: broken after the blanks between words, a word
+// wider than the room by characters. The blanks at a break stay at the end
+// of their line, so the lines joined are the text. Without any room at x the
+// text stays one line.
+QStringList LinieDoKrawedzi(std::int32_t x, const QString& tekst);
 // 1: bold alone; 0: plain; other values change nothing.
 void Pogrubienie(std::uint8_t wlacz);
 // Paper orientation; only while no document is being printed.

@@ -1,9 +1,8 @@
 #include "czcionki.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QPalette>
 #include <cmath>
+#include <iterator>
 
 #include "bledy.h"
 #include "dialogi.h"
@@ -33,11 +32,53 @@ std::int32_t Punkty(const QFont& f) {
   // A font given in pixels, at the screen's 96 dots per inch.
   return std::int32_t(std::lround(f.pixelSize() * 72.0 / 96.0));
 }
+
+// The system colours of the standard light scheme, by their index. The
+// screen's own theme must not reach the paper: under a dark theme the window
+// text is white.
+QColor KolorSystemowy(unsigned indeks) {
+  static constexpr std::uint8_t kSchemat[][3] = {
+      {200, 200, 200},  // 0 scroll bar
+      {0, 0, 0},        // 1 desktop
+      {153, 180, 209},  // 2 active caption
+      {191, 205, 219},  // 3 inactive caption
+      {240, 240, 240},  // 4 menu
+      {255, 255, 255},  // 5 window
+      {100, 100, 100},  // 6 window frame
+      {0, 0, 0},        // 7 menu text
+      {0, 0, 0},        // 8 window text
+      {0, 0, 0},        // 9 caption text
+      {180, 180, 180},  // 10 active border
+      {244, 247, 252},  // 11 inactive border
+      {171, 171, 171},  // 12 application workspace
+      {0, 120, 215},    // 13 highlight
+      {255, 255, 255},  // 14 highlighted text
+      {240, 240, 240},  // 15 button face
+      {160, 160, 160},  // 16 button shadow
+      {109, 109, 109},  // 17 grey text
+      {0, 0, 0},        // 18 button text
+      {0, 0, 0},        // 19 inactive caption text
+      {255, 255, 255},  // 20 button highlight
+      {105, 105, 105},  // 21 3-D dark shadow
+      {227, 227, 227},  // 22 3-D light
+      {0, 0, 0},        // 23 tooltip text
+      {255, 255, 225},  // 24 tooltip background
+      {0, 0, 0},        // 25 alternate button face
+      {0, 102, 204},    // 26 hot-tracked item
+      {185, 209, 234},  // 27 active caption gradient
+      {215, 228, 242},  // 28 inactive caption gradient
+      {0, 120, 215},    // 29 highlighted menu item
+      {240, 240, 240},  // 30 menu bar
+  };
+  // An index the scheme does not have gives black, as the system does.
+  if (indeks >= std::size(kSchemat)) return QColor(0, 0, 0);
+  return QColor(kSchemat[indeks][0], kSchemat[indeks][1], kSchemat[indeks][2]);
+}
 }  // namespace
 
 QColor KolorZKodu(std::int32_t kod) {
   const auto k = static_cast<std::uint32_t>(kod);
-  if ((k >> 24) == 0xFF) return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+  if ((k >> 24) == 0xFF) return KolorSystemowy(k & 0xFF);
   return QColor(int(k & 0xFF), int((k >> 8) & 0xFF), int((k >> 16) & 0xFF));
 }
 

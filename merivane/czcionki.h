@@ -32,7 +32,9 @@ class TCzcionkaDruku : public Rekord<76> {
 
 // The system's window-text colour, the font dialog's start colour.
 constexpr std::int32_t KolorTekstuOkna = std::int32_t(0xFF000008u);
-// The colour a stored code shows: a system colour is the window-text colour.
+// The colour a stored code prints and shows in the font dialog: a system
+// colour (high byte 0xFF, low byte its index) as the standard light scheme
+// gives it, whatever the screen's theme.
 QColor KolorZKodu(std::int32_t kod);
 std::int32_t KodKoloru(const QColor& kolor);
 

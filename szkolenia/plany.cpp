@@ -25,6 +25,16 @@ int Margines(const QString& tekst) {
     wartosc = std::min(kNajwiekszyMargines, wartosc * 10 + (tekst[i].unicode() - '0'));
   return wartosc;
 }
+
+// The memo's lines as typed, each broken where, written at x in the current
+// font, it would pass the printable area's right edge. The memo's own
+// wrapping is left out: its screen font is not the printer's, and breaking
+// its lines again would leave a word or two alone on a printed line.
+QStringList LinieNaPapierze(const QPlainTextEdit* memo, int x) {
+  QStringList linie;
+  for (const QString& akapit : LinieTekstuMemo(memo)) linie << LinieDoKrawedzi(x, akapit);
+  return linie;
+}
 }  // namespace
 
 void Tbaza_f::ZbudujPanel5() {
@@ -35,14 +45,15 @@ void Tbaza_f::ZbudujPanel5() {
   Label45->setGeometry(457, 12, 240, 18);
   Label45->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+  // Both memos wrap a long line at their width on screen; printing breaks
+  // the lines as typed at the paper's edge.
   Memo4 = Memo(Panel5, "Memo4", 20, 40, 677, 410);
   Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // One line on screen is one printed line.
-  Memo4->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   Etykieta(Panel5, QStringLiteral("Stopka wydruku"), 20, 460);
   Memo6 = Memo(Panel5, "Memo6", 20, 476, 677, 100);
-  Memo6->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   SpeedButton25 = new SpeedButton(Panel5, QStringLiteral("SpeedButton25"), QStringLiteral("Zapisz plan"), 20, 589, 125);
   SpeedButton26 = new SpeedButton(Panel5, QStringLiteral("SpeedButton26"), QStringLiteral("Czytaj plan"), 160, 589, 125);
@@ -106,7 +117,7 @@ void Tbaza_f::SpeedButton27Click() {
 
   UstawCzcionke(QStringLiteral("Arial"), 10);
   int y = T + 20;
-  for (const QString& linia : LinieMemo(Memo4)) {
+  for (const QString& linia : LinieNaPapierze(Memo4, L)) {
     PiszTekst(L, y, linia);
     y += 5;
     // Later pages start at the margin, without the title; a page is begun
@@ -125,7 +136,7 @@ void Tbaza_f::SpeedButton27Click() {
   RysujProstokat(L, 257, 180, 2);
   UstawCzcionke(QStringLiteral("Arial"), 8);
   y = 260;
-  for (const QString& linia : LinieMemo(Memo6)) {
+  for (const QString& linia : LinieNaPapierze(Memo6, L)) {
     PiszTekst(L, y, linia);
     y += 3;
   }

@@ -3,7 +3,9 @@
 // clock and scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <memory>
 
 #include "czcionki.h"
@@ -13,6 +15,22 @@
 #include "platforma.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// A dark desktop theme while it lives: white text on a dark window.
+struct CiemnyMotyw {
+  QPalette dawna = QGuiApplication::palette();
+  CiemnyMotyw() {
+    QPalette p = dawna;
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Window, QColor(32, 32, 32));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Base, QColor(32, 32, 32));
+    QGuiApplication::setPalette(p);
+  }
+  ~CiemnyMotyw() { QGuiApplication::setPalette(dawna); }
+  CiemnyMotyw(const CiemnyMotyw&) = delete;
+  CiemnyMotyw& operator=(const CiemnyMotyw&) = delete;
+};
 
 struct OknoKoperty : ::testing::Test {
   DialogiSkryptowe dialogi;

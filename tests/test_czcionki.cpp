@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPointer>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QTimer>
 #include <QtEndian>
 
@@ -56,12 +54,14 @@ TEST_F(Czcionki, ArialPogrubionaPochylaCzerwona) {
 }
 
 TEST_F(Czcionki, PierwszyDialogTahomaIKolorTekstuOkna) {
+  // The dialog shows the preset in the colour it prints, also under a dark theme.
+  CiemnyMotyw ciemny;
   dialogi.Czcionka({Czcionka("Tahoma", 8), KolorZKodu(KolorTekstuOkna)});
   Wybierz();
   EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.family(), "Tahoma");
   EXPECT_EQ(dialogi.ostatniaCzcionka.czcionka.pointSize(), 8);
   EXPECT_FALSE(dialogi.ostatniaCzcionka.czcionka.bold());
-  EXPECT_EQ(dialogi.ostatniaCzcionka.kolor, QGuiApplication::palette().color(QPalette::WindowText));
+  EXPECT_EQ(dialogi.ostatniaCzcionka.kolor, QColor(Qt::black));
   // The kept preset colour is stored as the system code.
   EXPECT_EQ(quint32(Int32(PlikFontu(), 0)), 0xFF000008u);
   EXPECT_EQ(Int32(PlikFontu(), 68), 8);
@@ -192,9 +192,29 @@ TEST_F(Czcionki, CzytajFontyBezPlikuNicNieZmienia) {
 }
 
 TEST(KolorCzcionki, KodyKolorow) {
-  EXPECT_EQ(KolorZKodu(0x000000FF), QColor(Qt::red));
-  EXPECT_EQ(KolorZKodu(0x00FF0000), QColor(Qt::blue));
-  EXPECT_EQ(KolorZKodu(std::int32_t(0xFF00000Fu)), QGuiApplication::palette().color(QPalette::WindowText));
+  // System colours come from the standard light scheme, never from the screen's theme.
+  CiemnyMotyw ciemny;
+  const struct {
+    std::uint32_t kod;
+    QColor kolor;
+  } tabela[] = {
+      {0x000000FF, Qt::red},
+      {0x00FF0000, Qt::blue},
+      {0x00030201, QColor(1, 2, 3)},
+      {0xFF000008, Qt::black},                // window text
+      {0xFF000005, Qt::white},                // window
+      {0xFF00000F, QColor(240, 240, 240)},    // button face
+      {0xFF00000D, QColor(0, 120, 215)},      // highlight
+      {0xFF000012, Qt::black},                // button text
+      {0xFF000018, QColor(255, 255, 225)},    // tooltip background
+      {0xFF00001E, QColor(240, 240, 240)},    // menu bar
+      {0xFF00001F, Qt::black},                // no such index
+      {0xFF0000FF, Qt::black},
+  };
+  for (const auto& p : tabela) {
+    SCOPED_TRACE(p.kod);
+    EXPECT_EQ(KolorZKodu(std::int32_t(p.kod)), p.kolor);
+  }
   EXPECT_EQ(KodKoloru(QColor(1, 2, 3)), 0x030201);
 }
 

@@ -226,24 +226,26 @@ TEST_F(Druk, CzcionkaDrukuZPliku) {
     EXPECT_EQ(w.czcionka.kolor, QColor(0, 0, 128));
   }
 
-  // A system colour code prints in the window-text colour.
+  // A system colour code prints as the standard light scheme has it, not in
+  // the screen's theme: window text is black under a dark desktop too.
   TCzcionkaDruku systemowa;
   systemowa.UstawKolor(KolorTekstuOkna);
   systemowa.UstawNazwe(QStringLiteral("Liberation Sans"));
   systemowa.UstawRozmiar(10);
   drzewo->Zapisz("FONT/font_tamsel.dat", systemowa.Bajty());
-  const QPalette paleta = QGuiApplication::palette();
-  QPalette inna = paleta;
-  inna.setColor(QPalette::WindowText, QColor(0, 100, 0));
-  QGuiApplication::setPalette(inna);
-  drukarka.zapis.clear();
-  Drukuj();
-  QGuiApplication::setPalette(paleta);
+  {
+    CiemnyMotyw ciemny;
+    ASSERT_EQ(QGuiApplication::palette().color(QPalette::WindowText), QColor(Qt::white));
+    drukarka.zapis.clear();
+    Drukuj();
+  }
   teksty = drukarka.Teksty();
-  ASSERT_FALSE(teksty.empty());
-  EXPECT_EQ(teksty[0].czcionka.kolor, QColor(0, 100, 0));
+  ASSERT_EQ(teksty.size(), 9u);
+  for (const W& w : teksty) EXPECT_EQ(w.czcionka.kolor, QColor(Qt::black));
   EXPECT_EQ(teksty[0].czcionka.styl, unsigned(StylZwykly));
   EXPECT_EQ(teksty[0].czcionka.wysokosc, -42);
+  // Printing leaves the stored code as it was.
+  EXPECT_EQ(drzewo->Czytaj("FONT/font_tamsel.dat"), systemowa.Bajty());
 
   // A font file that cannot be read ends the print before the printer is touched.
   drzewo->Zapisz("FONT/font_tamsel.dat", QByteArray(10, '\0'));

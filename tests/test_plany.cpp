@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "bledy.h"
@@ -51,6 +52,66 @@ struct Plany : OknoTestowe {
     for (const W& t : drukarka.Teksty())
       if (t.tekst.startsWith("P") && t.tekst != "Plan szkolenia." && t.tekst != "Podpis i pieczęć") w.push_back(t);
     return w;
+  }
+  // The plan's text lines as printed: between the title and the signature.
+  std::vector<W> LiniePlanu() const {
+    std::vector<W> w;
+    bool tekst = false;
+    for (const W& t : drukarka.Teksty()) {
+      if (t.tekst == "Plan szkolenia.") tekst = true;
+      else if (t.tekst == "Jan Żółkiewski") break;
+      else if (tekst) w.push_back(t);
+    }
+    return w;
+  }
+  // The footer's lines as printed: everything in Arial 8.
+  std::vector<W> LinieStopki() const {
+    std::vector<W> w;
+    for (const W& t : drukarka.Teksty())
+      if (t.czcionka.wysokosc == -33) w.push_back(t);
+    return w;
+  }
+  // The printed lines of a memo whose typed lines were `wpisane`: each typed
+  // line in turn, broken where it would pass the printable area's right
+  // edge. Each printed line stands at x, its visible end inside that width,
+  // and the next word of its typed line would not have fitted behind it.
+  void SprawdzLamanie(const std::vector<W>& linie, const QStringList& wpisane, int x) {
+    const auto bezOdstepow = [](QString t) {
+      while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+      return t;
+    };
+    const int miejsce = drukarka.SzerokoscObszaru() - x;
+    std::size_t i = 0;
+    for (const QString& wpisana : wpisane) {
+      SCOPED_TRACE(wpisana.toStdString());
+      const std::size_t poczatek = i;
+      QString razem;
+      do {
+        ASSERT_LT(i, linie.size());
+        razem += linie[i++].tekst;
+      } while (razem.size() < wpisana.size());
+      EXPECT_EQ(razem, wpisana);
+      for (std::size_t k = poczatek; k < i; ++k) {
+        SCOPED_TRACE(linie[k].tekst.toStdString());
+        drukarka.Czcionka = linie[k].czcionka;
+        EXPECT_EQ(linie[k].x1, x);
+        EXPECT_LE(drukarka.SzerokoscTekstu(bezOdstepow(linie[k].tekst)), miejsce);
+        if (k + 1 < i) {
+          const QString dalej = linie[k + 1].tekst.section(QLatin1Char(' '), 0, 0);
+          EXPECT_GT(drukarka.SzerokoscTekstu(linie[k].tekst + dalej), miejsce) << "broken too early";
+        }
+      }
+    }
+    EXPECT_EQ(i, linie.size());
+  }
+  // "Drukuj plan" on the real printer, into a PDF file at 600 dpi.
+  void DrukujPdf(DrukarkaQt& pdf, const QString& plik) {
+    pdf.DrukujDoPdf(plik, 600);
+    ZastapDrukarke(&pdf);
+    dialogi.Tak();
+    Wykonaj(*okno, &Tbaza_f::SpeedButton27Click);
+    ZastapDrukarke(&drukarka);
+    ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(",").toStdString();
   }
   const W* Tekst(const QString& tekst) const {
     for (const W& w : drukarka.zapis)
@@ -293,22 +354,107 @@ TEST_F(Plany, ZapisIOdczytPlanu) {
   EXPECT_EQ(QDir::currentPath(), drzewo->Sciezka("gdzie"));
 }
 
+// 238 characters of one typed paragraph.
+const QString kAkapit = QStringLiteral(
+    "Uczestnicy szkolenia poznają zasady bezpiecznej pracy przy obsłudze maszyn i urządzeń, ćwiczą udzielanie "
+    "pierwszej pomocy poszkodowanym, gaszenie pożarów gaśnicą proszkową oraz ewakuację budynku zgodnie z instrukcją "
+    "obowiązującą w firmie.");
+
+TEST_F(Plany, DlugaLiniaLamanaDoKrawedziObszaru) {
+  ASSERT_EQ(kAkapit.size(), 238);
+  const struct {
+    const char* opis;
+    QString tekst;
+  } tabela[] = {
+      {"paragraph", kAkapit},
+      {"one word wider than the page, broken by characters", QString(300, QLatin1Char('W'))},
+      {"words after a long word", QString(150, QLatin1Char('m')) + QStringLiteral(" i dalej ") + kAkapit},
+      {"blanks at the edge stay at the line's end", kAkapit.left(90) + QString(40, QLatin1Char(' ')) + kAkapit},
+  };
+  for (const char* ml2 : {"20", "60"}) {
+    Marginesy("5", QString::fromLatin1(ml2));
+    const int L = QString::fromLatin1(ml2).toInt();
+    for (const auto& p : tabela) {
+      SCOPED_TRACE(testing::Message() << p.opis << ", left margin " << ml2);
+      okno->Memo4->setPlainText(p.tekst + QStringLiteral("\nDalej"));
+      okno->Memo6->setPlainText(p.tekst);
+      // Both memos wrap it on screen, as the certificate memos do.
+      const QStringList planNaEkranie = LinieMemo(okno->Memo4);
+      const QStringList stopkaNaEkranie = LinieMemo(okno->Memo6);
+      EXPECT_GT(planNaEkranie.size(), 2);
+      EXPECT_GT(stopkaNaEkranie.size(), 1);
+      EXPECT_EQ(planNaEkranie.mid(0, planNaEkranie.size() - 1).join(QString()), p.tekst);
+      EXPECT_EQ(stopkaNaEkranie.join(QString()), p.tekst);
+
+      Drukuj();
+      ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(",").toStdString();
+      const auto linie = LiniePlanu();
+      ASSERT_GT(linie.size(), 2u);
+      EXPECT_EQ(linie.back().tekst, "Dalej");
+      // Every printed line takes the next line position.
+      for (std::size_t i = 0; i < linie.size(); ++i) EXPECT_EQ(linie[i].y1, (25 + 5 * int(i)) * D) << i;
+      SprawdzLamanie(linie, {p.tekst, QStringLiteral("Dalej")}, L * D);
+      const auto stopka = LinieStopki();
+      ASSERT_GT(stopka.size(), 1u);
+      for (std::size_t i = 0; i < stopka.size(); ++i) EXPECT_EQ(stopka[i].y1, (260 + 3 * int(i)) * D) << i;
+      SprawdzLamanie(stopka, {p.tekst}, L * D);
+    }
+  }
+}
+
+TEST_F(Plany, LinieZLamaniaLiczaSieDoStrony) {
+  // 42 short lines, then a paragraph that prints as several lines: its
+  // first line is the 43rd of page one, the rest start page two at the margin.
+  QStringList plan;
+  for (int i = 1; i <= 42; ++i) plan << QStringLiteral("P%1").arg(i);
+  plan << kAkapit << QStringLiteral("Koniec");
+  okno->Memo4->setPlainText(plan.join("\n"));
+  Drukuj();
+  ASSERT_TRUE(dialogi.bledy.isEmpty());
+  const auto linie = LiniePlanu();
+  ASSERT_GE(linie.size(), 45u);
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int strona = i < 43 ? 1 : 2;
+    EXPECT_EQ(linie[i].strona, strona);
+    EXPECT_EQ(linie[i].y1, (strona == 1 ? 25 + 5 * int(i) : 5 + 5 * int(i - 43)) * D);
+  }
+  EXPECT_EQ(linie.back().tekst, "Koniec");
+  EXPECT_EQ(drukarka.Strony(), 2);
+  EXPECT_EQ(Tekst("Podpis i pieczęć")->strona, 2);
+  SprawdzLamanie(linie, plan, 20 * D);
+}
+
+TEST_F(Plany, PlanCzytanyIZapisanyBezZmian) {
+  // Wrapping on screen and on paper never reaches the file: the lines stay as typed.
+  const QByteArray zKoncem = cp1250::koduj(QStringLiteral("Dzień 1 ") + kAkapit + QStringLiteral("\r\n\r\n  wcięcie\t"
+                                                          "i\u00a0spacja  \r\n") + QString(300, QLatin1Char('x')) +
+                                           QStringLiteral("\r\n"));
+  const QByteArray bezKonca = zKoncem.left(zKoncem.size() - 2);
+  for (const QByteArray& tresc : {zKoncem, bezKonca}) {
+    drzewo->Zapisz("Plany/plan.txt", tresc);
+    dialogi.Plik(drzewo->Sciezka("Plany/plan.txt"));
+    Wykonaj(*okno, &Tbaza_f::SpeedButton26Click);
+    ASSERT_TRUE(dialogi.bledy.isEmpty());
+    EXPECT_GT(LinieMemo(okno->Memo4).size(), 4);  // wrapped on screen
+    dialogi.Plik(drzewo->Sciezka("Plany/kopia.txt"));
+    Wykonaj(*okno, &Tbaza_f::SpeedButton25Click);
+    ASSERT_TRUE(dialogi.bledy.isEmpty());
+    EXPECT_EQ(drzewo->Czytaj("Plany/kopia.txt"), tresc);
+  }
+}
+
 TEST_F(Plany, PrawdziwyPdf) {
   QTemporaryDir katalog;
   const QString plik = katalog.filePath(QStringLiteral("plan.pdf"));
-  DrukarkaQt pdf;
-  pdf.DrukujDoPdf(plik, 600);
-  ZastapDrukarke(&pdf);
   QStringList plan;
   for (int i = 1; i <= 44; ++i) plan << QStringLiteral("Temat %1").arg(i);
   plan[0] = QStringLiteral("Zagrożenia na stanowisku pracy");
   plan[43] = QStringLiteral("Ćwiczenia z gaśnicą");
   okno->Memo4->setPlainText(plan.join("\n"));
   okno->Memo6->setPlainText(QStringLiteral("Ośrodek Szkoleń BHP, ul. Źródlana 5"));
-  dialogi.Tak();
-  Wykonaj(*okno, &Tbaza_f::SpeedButton27Click);
-  ZastapDrukarke(&drukarka);
-  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(",").toStdString();
+  DrukarkaQt pdf;
+  DrukujPdf(pdf, plik);
   const QStringList strony = TekstZPdf(plik, {QStringLiteral("-layout")}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   ASSERT_EQ(strony.size(), 2);
   EXPECT_TRUE(strony[0].contains("Plan szkolenia."));
@@ -319,5 +465,38 @@ TEST_F(Plany, PrawdziwyPdf) {
   for (const char* t : {"Jan Żółkiewski", "Podpis i pieczęć", "Ośrodek Szkoleń BHP, ul. Źródlana 5"})
     EXPECT_TRUE(strony[1].contains(QString::fromUtf8(t))) << t;
   EXPECT_FALSE(strony[1].contains("Plan szkolenia."));
+}
+
+TEST_F(Plany, DlugieLinieWPdfMieszczaSieNaStronie) {
+  // The real printer measures with its own font at its resolution: every
+  // word of a long plan line and of a long footer line lands inside the
+  // printable area, in order.
+  QTemporaryDir katalog;
+  const QString plik = katalog.filePath(QStringLiteral("plan.pdf"));
+  const QString slowo(300, QLatin1Char('W'));
+  okno->Memo4->setPlainText(kAkapit + QStringLiteral("\n") + slowo + QStringLiteral("\nDalej"));
+  okno->Memo6->setPlainText(kAkapit);
+  DrukarkaQt pdf;
+  DrukujPdf(pdf, plik);
+
+  const QString ramki = TekstZPdf(plik, {QStringLiteral("-bbox")});
+  const QRectF obszar = pdf.printer().pageLayout().paintRectPoints();
+  QStringList slowa;
+  const QRegularExpression wzor(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+  for (auto m = wzor.globalMatch(ramki); m.hasNext();) {
+    const auto w = m.next();
+    SCOPED_TRACE(w.captured(3).toStdString());
+    EXPECT_LE(w.captured(2).toDouble(), obszar.right() + 0.5);
+    EXPECT_GE(w.captured(1).toDouble(), obszar.left());
+    slowa << w.captured(3);
+  }
+  const QString razem = slowa.join(QLatin1Char(' '));
+  const QString akapit = kAkapit.simplified();
+  EXPECT_EQ(razem.count(akapit), 2) << razem.toStdString();  // the plan line and the footer
+  QString wki;
+  for (const QString& s : slowa)
+    if (!s.isEmpty() && s.count(QLatin1Char('W')) == s.size()) wki += s;
+  EXPECT_EQ(wki, slowo);
+  EXPECT_TRUE(razem.contains(QStringLiteral("W Dalej")));
 }
 }  // namespace

@@ -140,6 +140,62 @@ TEST(Wydruk, CzcionkaZostajeNaNastepnyWydruk) {
   EXPECT_EQ(c.styl, unsigned(StylPogrubiony));
 }
 
+TEST(LinieDoKrawedzi, LamanePoSlowachDoPrawegoBrzeguObszaru) {
+  const QString zdanie = QStringLiteral("Zażółć gęślą jaźń, ");
+  QString akapit;
+  while (akapit.size() < 400) akapit += zdanie;
+  const QString nuty = QString(120, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("\U0001D11E"));
+  struct Przypadek {
+    const char* opis;
+    int dpi, x, punkty;
+    QString tekst;
+  };
+  const Przypadek tabela[] = {
+      {"paragraph", 300, 20, 10, akapit},
+      {"paragraph, small print", 600, 20, 8, akapit},
+      {"wide margin", 300, 150, 10, akapit},
+      {"one long word", 300, 20, 10, QString(400, QLatin1Char('W'))},
+      {"surrogate pairs stay whole", 300, 20, 14, nuty},
+      {"leading blanks, then a long word", 300, 20, 10, QStringLiteral("    ") + QString(300, QLatin1Char('m'))},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.opis);
+    DrukarkaRejestrujaca d(p.dpi, p.dpi);
+    Rozpocznij(d);
+    UstawCzcionke(QStringLiteral("Arial"), p.punkty);
+    const int miejsce = d.SzerokoscObszaru() - p.x * PunktyNaMmX;
+    const QStringList linie = LinieDoKrawedzi(p.x, p.tekst);
+    ASSERT_GT(linie.size(), 1);
+    EXPECT_EQ(linie.join(QString()), p.tekst);  // in order, nothing lost
+    for (int i = 0; i < linie.size(); ++i) {
+      SCOPED_TRACE(linie[i].toStdString());
+      QString widoczna = linie[i];
+      while (widoczna.endsWith(QLatin1Char(' '))) widoczna.chop(1);
+      EXPECT_LE(d.SzerokoscTekstu(widoczna), miejsce);
+      EXPECT_FALSE(linie[i].front().isLowSurrogate());
+      if (i + 1 < linie.size()) {
+        // Broken at the last word that fits: the next word would pass the edge.
+        const QString dalej = linie[i + 1].section(QLatin1Char(' '), 0, 0);
+        EXPECT_GT(d.SzerokoscTekstu(linie[i] + dalej), miejsce);
+        // A word is split only when no blank after a word came before it on the line.
+        EXPECT_TRUE(linie[i].endsWith(QLatin1Char(' ')) || !linie[i].trimmed().contains(QLatin1Char(' ')));
+      }
+    }
+    d.ZakonczDokument();
+  }
+
+  // What fits, and a margin with no room left, stay one line.
+  DrukarkaRejestrujaca d;
+  Rozpocznij(d);
+  UstawCzcionke(QStringLiteral("Arial"), 10);
+  EXPECT_EQ(LinieDoKrawedzi(20, QString()), QStringList{QString()});
+  EXPECT_EQ(LinieDoKrawedzi(20, zdanie), QStringList{zdanie});
+  const QString doKrawedzi = QStringLiteral("krótko") + QString(600, QLatin1Char(' '));
+  EXPECT_EQ(LinieDoKrawedzi(20, doKrawedzi), QStringList{doKrawedzi});  // only blanks pass the edge
+  EXPECT_EQ(LinieDoKrawedzi(10000, akapit), QStringList{akapit});
+  d.ZakonczDokument();
+}
+
 TEST(Wydruk, OrientacjaTylkoPozaDokumentem) {
   DrukarkaRejestrujaca d;
   UstawPoziomo();

@@ -3,10 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <cmath>
 
 using W = WywolanieDrukarki;
 
 namespace {
+// A sheet whose pixels are dots at `dpi`.
+QImage Arkusz(QSize rozmiar, int dpi) {
+  QImage arkusz(rozmiar, QImage::Format_RGB32);
+  const int naMetr = qRound(dpi / 0.0254);
+  arkusz.setDotsPerMeterX(naMetr);
+  arkusz.setDotsPerMeterY(naMetr);
+  return arkusz;
+}
+
+// Text measured as it would be painted on a sheet of that resolution.
+int Szerokosc(const CzcionkaDrukarki& czcionka, int dpiX, int dpiY, const QString& tekst) {
+  QImage wzor = Arkusz(QSize(1, 1), dpiX);
+  wzor.setDotsPerMeterY(qRound(dpiY / 0.0254));
+  return plotno::SzerokoscTekstu(&wzor, czcionka, dpiY, tekst);
+}
+
 W Obszar(W::Rodzaj rodzaj, int x1, int y1, int x2, int y2) {
   W w{rodzaj};
   w.x1 = x1;
@@ -19,6 +36,9 @@ W Obszar(W::Rodzaj rodzaj, int x1, int y1, int x2, int y2) {
 
 DrukarkaRejestrujaca::DrukarkaRejestrujaca(int x, int y) : dpiX(x), dpiY(y) { ZastapDrukarke(this); }
 DrukarkaRejestrujaca::~DrukarkaRejestrujaca() { ZastapDrukarke(nullptr); }
+
+int DrukarkaRejestrujaca::SzerokoscObszaru() const { return int(std::lround(szerokoscObszaruCali * dpiX)); }
+int DrukarkaRejestrujaca::SzerokoscTekstu(const QString& t) const { return Szerokosc(Czcionka, dpiX, dpiY, t); }
 
 void DrukarkaRejestrujaca::Zapisz(W w) {
   w.strona = strona_;
@@ -88,12 +108,11 @@ DrukarkaObrazowa::~DrukarkaObrazowa() {
   ZastapDrukarke(nullptr);
 }
 
+int DrukarkaObrazowa::SzerokoscTekstu(const QString& t) const { return Szerokosc(Czcionka, dpi_, dpi_, t); }
+
 void DrukarkaObrazowa::NowyArkusz() {
   if (malarz_) malarz_->end();
-  QImage arkusz(rozmiar_, QImage::Format_RGB32);
-  const int naMetr = qRound(dpi_ / 0.0254);
-  arkusz.setDotsPerMeterX(naMetr);
-  arkusz.setDotsPerMeterY(naMetr);
+  QImage arkusz = Arkusz(rozmiar_, dpi_);
   arkusz.fill(papier_);
   strony.push_back(arkusz);
   malarz_ = std::make_unique<QPainter>(&strony.back());

@@ -29,8 +29,12 @@ class DrukarkaRejestrujaca : public Drukarka {
   bool OknoDrukowania(QWidget*) override { return true; }
   int DpiX() const override { return dpiX; }
   int DpiY() const override { return dpiY; }
+  int SzerokoscObszaru() const override;
+  int SzerokoscTekstu(const QString& tekst) const override;
 
   int dpiX, dpiY;
+  // The printable width: A4 less a sixth of an inch a side, as a laser printer has it.
+  double szerokoscObszaruCali = 210.0 / 25.4 - 2.0 / 6.0;
   std::vector<WywolanieDrukarki> zapis;
   // Runs before each call is recorded; a test throws from it to make the printer fail.
   std::function<void(const WywolanieDrukarki&)> przed;
@@ -80,6 +84,8 @@ class DrukarkaObrazowa : public Drukarka {
   bool OknoDrukowania(QWidget*) override { return true; }
   int DpiX() const override { return dpi_; }
   int DpiY() const override { return dpi_; }
+  int SzerokoscObszaru() const override { return rozmiar_.width(); }
+  int SzerokoscTekstu(const QString& tekst) const override;
 
   std::vector<QImage> strony;
 
