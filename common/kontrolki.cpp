@@ -1,15 +1,15 @@
 #include "kontrolki.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
-#include <QCoreApplication>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -116,7 +116,6 @@ class DelegatNaBiezaco : public QStyledItemDelegate {
     if (e->text() != t) e->setText(t);
   }
 };
-
 
 // The meeting point of the two headers shows the fixed cell of row 0 and
 // column 0 as a header section; a click on it only gives the grid the focus.
