@@ -1,10 +1,15 @@
 #include "kontrolki.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -111,36 +116,93 @@ class DelegatNaBiezaco : public QStyledItemDelegate {
     if (e->text() != t) e->setText(t);
   }
 };
+
+// The meeting point of the two headers shows the fixed cell of row 0 and
+// column 0 as a header section; a click on it only gives the grid the focus.
+class Naroznik : public QWidget {
+ public:
+  explicit Naroznik(StringGrid* siatka) : QWidget(siatka), siatka_(siatka) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionHeader opcje;
+    opcje.initFrom(this);
+    opcje.rect = rect();
+    opcje.orientation = Qt::Horizontal;
+    opcje.position = QStyleOptionHeader::OnlyOneSection;
+    opcje.textAlignment = siatka_->horizontalHeader()->defaultAlignment();
+    opcje.text = siatka_->Cells(0, 0);
+    QPainter p(this);
+    p.setFont(siatka_->horizontalHeader()->font());
+    style()->drawControl(QStyle::CE_Header, &opcje, &p, this);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    siatka_->setFocus(Qt::MouseFocusReason);
+    e->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+
+ private:
+  StringGrid* siatka_;
+};
 }  // namespace
 
 StringGrid::StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze, int staleWiersze,
                        int staleKolumny)
     : QTableWidget(wiersze, kolumny, rodzic), staleWiersze_(staleWiersze), staleKolumny_(staleKolumny) {
   setObjectName(nazwa);
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
   setItemDelegate(new DelegatNaBiezaco(this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setTabKeyNavigation(true);
+  setCornerButtonEnabled(false);
   verticalHeader()->setMinimumSectionSize(1);
+  // The fixed cells live in the model as the other cells do, hidden there;
+  // the headers show them, beside the cells they name.
+  for (QHeaderView* naglowek : {horizontalHeader(), verticalHeader()}) {
+    naglowek->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    naglowek->setHighlightSections(false);
+    naglowek->setSectionResizeMode(QHeaderView::Fixed);
+    naglowek->viewport()->installEventFilter(this);
+  }
+  horizontalHeader()->setVisible(staleWiersze_ > 0);
+  verticalHeader()->setVisible(staleKolumny_ > 0);
+  for (int c = 0; c < kolumny; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
+  for (int r = 0; r < wiersze; ++r) setVerticalHeaderItem(r, new QTableWidgetItem());
+  for (int r = 0; r < staleWiersze_; ++r) setRowHidden(r, true);
+  for (int c = 0; c < staleKolumny_; ++c) setColumnHidden(c, true);
+  if (staleWiersze_ > 0 && staleKolumny_ > 0) naroznik_ = new Naroznik(this);
+  connect(model(), &QAbstractItemModel::dataChanged, this, &StringGrid::PokazStale);
   for (int r = 0; r < wiersze; ++r)
     for (int c = 0; c < kolumny; ++c)
       if (Stala(c, r)) Komorka(c, r);
 }
 
 // Cells get their items only when first given a text; the fixed row and
-// column are shaded and never editable.
+// column are never editable.
 QTableWidgetItem* StringGrid::Komorka(int kolumna, int wiersz) {
   QTableWidgetItem* i = item(wiersz, kolumna);
   if (i) return i;
   i = new QTableWidgetItem();
-  if (Stala(kolumna, wiersz)) {
-    i->setFlags(Qt::ItemIsEnabled);
-    i->setBackground(palette().color(QPalette::Button));
-  }
+  if (Stala(kolumna, wiersz)) i->setFlags(Qt::ItemIsEnabled);
   setItem(wiersz, kolumna, i);
   return i;
+}
+
+// A fixed cell that changed shows its text in its header section.
+void StringGrid::PokazStale(const QModelIndex& odLewejGory, const QModelIndex& doPrawegoDolu) {
+  for (int r = odLewejGory.row(); r <= doPrawegoDolu.row(); ++r)
+    for (int c = odLewejGory.column(); c <= doPrawegoDolu.column(); ++c) {
+      if (!Stala(c, r)) continue;
+      const QString tekst = Cells(c, r);
+      if (r < staleWiersze_ && c < staleKolumny_) {
+        if (naroznik_) naroznik_->update();
+      } else if (r < staleWiersze_) {
+        horizontalHeaderItem(c)->setText(tekst);
+      } else {
+        verticalHeaderItem(r)->setText(tekst);
+      }
+    }
 }
 
 QString StringGrid::Cells(int kolumna, int wiersz) const {
@@ -156,18 +218,71 @@ void StringGrid::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
   if (i->text() != tekst) i->setText(tekst);
 }
 
-void StringGrid::UstawWysokoscWierszy(int wysokosc) { verticalHeader()->setDefaultSectionSize(wysokosc); }
+void StringGrid::UstawWysokoscWierszy(int wysokosc) {
+  verticalHeader()->setDefaultSectionSize(wysokosc);
+  horizontalHeader()->setFixedHeight(wysokosc);
+}
+
+void StringGrid::UstawSzerokoscKolumny(int kolumna, int szerokosc) {
+  if (kolumna < staleKolumny_) verticalHeader()->setFixedWidth(szerokosc);
+  else setColumnWidth(kolumna, szerokosc);
+}
+
+void StringGrid::PrzewinNaPoczatek() {
+  horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void StringGrid::UstawZablokowana(bool zablokowana) {
+  if (zablokowana == zablokowana_) return;
+  zablokowana_ = zablokowana;
+  if (zablokowana_) ZamknijEdytor();
+}
+
+// What was typed is in the cell already; the editor just goes.
+void StringGrid::ZamknijEdytor() {
+  if (state() != EditingState) return;
+  if (QWidget* edytor = indexWidget(currentIndex())) closeEditor(edytor, QAbstractItemDelegate::NoHint);
+}
 
 int StringGrid::Col() const { return currentColumn() < 1 ? 1 : currentColumn(); }
 int StringGrid::Row() const { return currentRow() < 1 ? 1 : currentRow(); }
 
 void StringGrid::UstawBiezaca(int kolumna, int wiersz) { setCurrentCell(wiersz, kolumna); }
 
-bool StringGrid::NaStalej(const QMouseEvent* e) const { return StalaKomorka(indexAt(e->position().toPoint())); }
+void StringGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  if (!naroznik_) return;
+  naroznik_->setGeometry(verticalHeader()->x(), horizontalHeader()->y(), verticalHeader()->width(),
+                         horizontalHeader()->height());
+  naroznik_->raise();
+}
+
+// The headers take no click of their own (no selection of a whole row or
+// column, no resizing): a press only gives the grid the focus, as a press on
+// a fixed cell does; the wheel over them scrolls the cells.
+bool StringGrid::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt != horizontalHeader()->viewport() && obiekt != verticalHeader()->viewport())
+    return QTableWidget::eventFilter(obiekt, e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      setFocus(Qt::MouseFocusReason);
+      return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      return true;
+    case QEvent::Wheel:
+      QCoreApplication::sendEvent(viewport(), e);
+      return true;
+    default:
+      return QTableWidget::eventFilter(obiekt, e);
+  }
+}
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
   lewyWcisniety_ = false;
-  if (e->button() != Qt::LeftButton || NaStalej(e)) {
+  if (e->button() != Qt::LeftButton || zablokowana_) {
     // The grid takes the focus (an open editor closes), the current cell stays.
     setFocus(Qt::MouseFocusReason);
     e->accept();
@@ -178,8 +293,8 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* e) {
-  // A selection is dragged only from a cell the left button chose, and not over fixed cells.
-  if ((e->buttons() & Qt::LeftButton) && (!lewyWcisniety_ || NaStalej(e))) {
+  // A selection is dragged only from a cell the left button chose.
+  if ((e->buttons() & Qt::LeftButton) && !lewyWcisniety_) {
     e->accept();
     return;
   }
@@ -196,14 +311,22 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
-  // A double click on a fixed cell, or with another button, is no double click on a cell.
-  if (e->button() != Qt::LeftButton || NaStalej(e)) {
+  // A double click with another button, or on a locked grid, is no double click on a cell.
+  if (e->button() != Qt::LeftButton || zablokowana_) {
     e->accept();
     return;
   }
   lewyWcisniety_ = true;
   QTableWidget::mouseDoubleClickEvent(e);
   emit DblClick();
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* e) {
+  if (zablokowana_) {
+    e->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(e);
 }
 
 QModelIndex StringGrid::moveCursor(CursorAction akcja, Qt::KeyboardModifiers modyfikatory) {
@@ -250,6 +373,6 @@ void StringGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& p
 }
 
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  if (Stala(index.column(), index.row())) return false;
+  if (zablokowana_ || Stala(index.column(), index.row())) return false;
   return QTableWidget::edit(index, trigger, event);
 }

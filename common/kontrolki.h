@@ -65,17 +65,22 @@ class DatePicker : public QDateEdit {
   QTime czas_;
 };
 
-// A string grid: Cells(col, row) with row 0 and column 0 fixed. The text of
-// a cell follows its in-place editor while the user types.
+// A string grid: Cells(col, row) with row 0 and column 0 fixed. The fixed row
+// and column are the grid's headers, so they stay in place while the cells
+// scroll; Cells and UstawKomorke read and write them like any other cell.
+// The text of a cell follows its in-place editor while the user types.
 // The fixed cells never become the current cell: a click on them, the arrow
 // keys, Home, Page Up and the rest stop at the first cell that is not fixed.
 // Tab goes to the next cell, from the last column to the first one that is
 // not fixed in the next row, and from the last cell back to the first;
 // Shift+Tab the other way. Only the left button chooses a cell or double-clicks.
+// A locked grid can only be read: no edit, no typing, no other current cell,
+// while its scroll bars and the mouse wheel still move the view.
 class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
-  // The first `staleWiersze` rows and `staleKolumny` columns are fixed: shaded, never edited.
+  // The first row and the first column are fixed when `staleWiersze` and
+  // `staleKolumny` are 1 (0: none): shaded, never edited.
   StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze, int staleWiersze = 1,
              int staleKolumny = 1);
   QString Cells(int kolumna, int wiersz) const;
@@ -83,7 +88,14 @@ class StringGrid : public QTableWidget {
   int Col() const;
   int Row() const;
   void UstawBiezaca(int kolumna, int wiersz);
+  // The height of every row, the fixed one included.
   void UstawWysokoscWierszy(int wysokosc);
+  // The width of a column, the fixed one included.
+  void UstawSzerokoscKolumny(int kolumna, int szerokosc);
+  // The first cells that are not fixed come to the top-left corner of the view.
+  void PrzewinNaPoczatek();
+  void UstawZablokowana(bool zablokowana);
+  bool Zablokowana() const { return zablokowana_; }
 
  signals:
   void DblClick();
@@ -93,17 +105,23 @@ class StringGrid : public QTableWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   QModelIndex moveCursor(CursorAction akcja, Qt::KeyboardModifiers modyfikatory) override;
   void keyboardSearch(const QString&) override {}  // typing edits the cell, it never looks for one
   void currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) override;
+  void updateGeometries() override;
+  bool eventFilter(QObject* obiekt, QEvent* e) override;
 
  private:
   bool StalaKomorka(const QModelIndex& i) const { return i.isValid() && Stala(i.column(), i.row()); }
-  bool NaStalej(const QMouseEvent* e) const;
-  bool lewyWcisniety_ = false;  // a left press that chose a cell, so a drag may extend from it
-  QTableWidgetItem* Komorka(int kolumna, int wiersz);
   bool Stala(int kolumna, int wiersz) const { return wiersz < staleWiersze_ || kolumna < staleKolumny_; }
+  QTableWidgetItem* Komorka(int kolumna, int wiersz);
+  void PokazStale(const QModelIndex& odLewejGory, const QModelIndex& doPrawegoDolu);
+  void ZamknijEdytor();
   int staleWiersze_;
   int staleKolumny_;
+  bool lewyWcisniety_ = false;  // a left press that chose a cell, so a drag may extend from it
+  bool zablokowana_ = false;
+  QWidget* naroznik_ = nullptr;  // the fixed cell of row 0 and column 0, where both headers meet
 };

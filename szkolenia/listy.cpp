@@ -144,50 +144,56 @@ void Tbaza_f::ZbudujPanel1() {
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(10, 8, 717, 622);
   Panel1->setFrameShape(QFrame::StyledPanel);
+  // Everything of the course area but the grid (and the client base chooser
+  // above it), so that the archive lock can disable it and still let the
+  // grid be read.
+  PolaKursu = new QWidget(Panel1);
+  PolaKursu->setObjectName(QStringLiteral("PolaKursu"));
+  PolaKursu->setGeometry(Panel1->rect());
 
-  Etykieta(Panel1, QStringLiteral("Zakład pracy"), 12, 14);
-  zaklad1 = Pole(Panel1, QStringLiteral("zaklad1"), 92, 10, 360);
-  zaklad2 = Pole(Panel1, QStringLiteral("zaklad2"), 92, 36, 360);
-  zaklad3 = Pole(Panel1, QStringLiteral("zaklad3"), 92, 62, 360);
-  Etykieta(Panel1, QStringLiteral("Tel"), 12, 92);
-  zaklad_tel = Pole(Panel1, QStringLiteral("zaklad_tel"), 92, 88, 120);
-  Etykieta(Panel1, QStringLiteral("Fax"), 222, 92);
-  zaklad_fax = Pole(Panel1, QStringLiteral("zaklad_fax"), 252, 88, 120);
-  Etykieta(Panel1, QStringLiteral("E-mail"), 382, 92);
-  zaklad_mail = Pole(Panel1, QStringLiteral("zaklad_mail"), 424, 88, 160);
+  Etykieta(PolaKursu, QStringLiteral("Zakład pracy"), 12, 14);
+  zaklad1 = Pole(PolaKursu, QStringLiteral("zaklad1"), 92, 10, 360);
+  zaklad2 = Pole(PolaKursu, QStringLiteral("zaklad2"), 92, 36, 360);
+  zaklad3 = Pole(PolaKursu, QStringLiteral("zaklad3"), 92, 62, 360);
+  Etykieta(PolaKursu, QStringLiteral("Tel"), 12, 92);
+  zaklad_tel = Pole(PolaKursu, QStringLiteral("zaklad_tel"), 92, 88, 120);
+  Etykieta(PolaKursu, QStringLiteral("Fax"), 222, 92);
+  zaklad_fax = Pole(PolaKursu, QStringLiteral("zaklad_fax"), 252, 88, 120);
+  Etykieta(PolaKursu, QStringLiteral("E-mail"), 382, 92);
+  zaklad_mail = Pole(PolaKursu, QStringLiteral("zaklad_mail"), 424, 88, 160);
 
-  Etykieta(Panel1, QStringLiteral("Szkolenie odbyło się w dniach  od"), 12, 120);
-  data_szkolenia = new DatePicker(Panel1, QStringLiteral("data_szkolenia"), kCzasOd);
+  Etykieta(PolaKursu, QStringLiteral("Szkolenie odbyło się w dniach  od"), 12, 120);
+  data_szkolenia = new DatePicker(PolaKursu, QStringLiteral("data_szkolenia"), kCzasOd);
   data_szkolenia->setGeometry(200, 116, 100, 21);
-  Etykieta(Panel1, QStringLiteral("do"), 308, 120);
-  data_szkolenia_do = new DatePicker(Panel1, QStringLiteral("data_szkolenia_do"), kCzasDo);
+  Etykieta(PolaKursu, QStringLiteral("do"), 308, 120);
+  data_szkolenia_do = new DatePicker(PolaKursu, QStringLiteral("data_szkolenia_do"), kCzasDo);
   data_szkolenia_do->setGeometry(326, 116, 100, 21);
-  Etykieta(Panel1, QStringLiteral("Termin ważności szkolenia mija dnia :"), 12, 146);
-  data_waznosci = new DatePicker(Panel1, QStringLiteral("data_waznosci"), kCzasWaznosci);
+  Etykieta(PolaKursu, QStringLiteral("Termin ważności szkolenia mija dnia :"), 12, 146);
+  data_waznosci = new DatePicker(PolaKursu, QStringLiteral("data_waznosci"), kCzasWaznosci);
   data_waznosci->setGeometry(200, 142, 100, 21);
   // The design's dates, shown until start-up sets today.
   for (DatePicker* p : {data_szkolenia, data_szkolenia_do, data_waznosci}) p->setDate(QDate(2011, 1, 1));
   connect(data_szkolenia, &QDateEdit::userDateChanged, this, [this] { data_szkoleniaChange(); });
   connect(data_szkolenia_do, &QDateEdit::userDateChanged, this, [this] { data_szkolenia_doChange(); });
 
-  Etykieta(Panel1, QStringLiteral("Typ szkolenia-domyślny"), 12, 172);
-  typ_szkolenia = new ComboBox(Panel1, QStringLiteral("typ_szkolenia"));
+  Etykieta(PolaKursu, QStringLiteral("Typ szkolenia-domyślny"), 12, 172);
+  typ_szkolenia = new ComboBox(PolaKursu, QStringLiteral("typ_szkolenia"));
   typ_szkolenia->setGeometry(140, 168, 120, 21);
-  Etykieta(Panel1, QStringLiteral("Status szkolenia"), 280, 172);
-  status_szkolenia = new ComboBox(Panel1, QStringLiteral("status_szkolenia"));
+  Etykieta(PolaKursu, QStringLiteral("Status szkolenia"), 280, 172);
+  status_szkolenia = new ComboBox(PolaKursu, QStringLiteral("status_szkolenia"));
   status_szkolenia->setGeometry(370, 168, 120, 21);
 
-  Etykieta(Panel1, QStringLiteral("Ilość nazwisk na liście"), 500, 130);
-  Label10 = Etykieta(Panel1, QStringLiteral("0000"), 640, 130);
+  Etykieta(PolaKursu, QStringLiteral("Ilość nazwisk na liście"), 500, 130);
+  Label10 = Etykieta(PolaKursu, QStringLiteral("0000"), 640, 130);
   Label10->setObjectName(QStringLiteral("Label10"));
-  Etykieta(Panel1, QStringLiteral("Ilość list w bazie"), 500, 150);
-  Label77 = Etykieta(Panel1, QStringLiteral("000"), 640, 150);
+  Etykieta(PolaKursu, QStringLiteral("Ilość list w bazie"), 500, 150);
+  Label77 = Etykieta(PolaKursu, QStringLiteral("000"), 640, 150);
   Label77->setObjectName(QStringLiteral("Label77"));
   Label10->setMinimumWidth(50);
   Label77->setMinimumWidth(50);
 
   auto maly = [this](const char* nazwa, int left, int top, const char* hint, const char* znak) {
-    auto* b = new SpeedButton(Panel1, QString::fromLatin1(nazwa), QString::fromUtf8(znak), left, top, 25, 22);
+    auto* b = new SpeedButton(PolaKursu, QString::fromLatin1(nazwa), QString::fromUtf8(znak), left, top, 25, 22);
     b->setHint(QString::fromUtf8(hint));
     return b;
   };
@@ -199,27 +205,11 @@ void Tbaza_f::ZbudujPanel1() {
   SpeedButton42 = maly("SpeedButton42", 639, 190, "Sortowanie listy", "▼");
   SpeedButton39 = maly("SpeedButton39", 668, 190, "Kasowanie wiersza", "×");
 
-  ScrollBox1 = new QScrollArea(Panel1);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setGeometry(12, 216, 687, 396);
-  lista = new StringGrid(nullptr, QStringLiteral("lista"), 9, 102);
-  for (int c = 0; c < 9; ++c) lista->setColumnWidth(c, kSzerokosciKolumn[c]);
+  // The grid scrolls its cells under its fixed heading row and number column.
+  lista = new StringGrid(Panel1, QStringLiteral("lista"), 9, 102);
+  for (int c = 0; c < 9; ++c) lista->UstawSzerokoscKolumny(c, kSzerokosciKolumn[c]);
   lista->UstawWysokoscWierszy(17);
-  lista->setFixedSize(1029, 2017);
-  lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScrollBox1->setWidget(lista);
-  // The box follows the current cell, so that the keys never move it out of
-  // sight of where typing goes; in row 1 or column 1 the headings or the
-  // numbers beside it come into sight too.
-  connect(lista, &QTableWidget::currentCellChanged, this, [this](int wiersz, int kolumna) {
-    QRect r = lista->visualRect(lista->model()->index(wiersz, kolumna));
-    if (!r.isValid()) return;
-    if (wiersz == 1) r = r.united(lista->visualRect(lista->model()->index(0, kolumna)));
-    if (kolumna == 1) r = r.united(lista->visualRect(lista->model()->index(wiersz, 0)));
-    const QPoint srodek = lista->viewport()->mapTo(lista, r.center());
-    ScrollBox1->ensureVisible(srodek.x(), srodek.y(), r.width() / 2 + 1, r.height() / 2 + 1);
-  });
+  lista->setGeometry(12, 216, 687, 396);
   connect(lista, &StringGrid::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::listaDblClick); });
 }
 
@@ -294,6 +284,7 @@ void Tbaza_f::CzyscDane() {
   for (int r = 1; r <= 101; ++r)
     for (int c = 1; c <= 8; ++c) lista->UstawKomorke(c, r, QString());
   lista->UstawBiezaca(1, 1);
+  lista->PrzewinNaPoczatek();
 }
 
 void Tbaza_f::data_szkoleniaChange() { DataOdTekst = daty::TekstDaty(data_szkolenia->date()); }
@@ -371,7 +362,7 @@ void Tbaza_f::SpeedButton2Click() {
 void Tbaza_f::Image1DblClick() {
   if (BiezacyKurs.StatusIndeks() != 1) return;
   if (!dialogi().pytanie(QStringLiteral("Odblokować szkolenie ?"))) return;
-  Panel1->setEnabled(true);
+  BlokadaKursu(false);
   BiezacyKurs.UstawBajt(TDaneSzkolenia::OfStatusIndeks, 0);
   BiezacyKurs.UstawTekst(TDaneSzkolenia::OfStatusTekst, TDaneSzkolenia::DlugoscTypu, QString());
   status_szkolenia->UstawIndeks(0);

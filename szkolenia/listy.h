@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -66,6 +65,8 @@ class Tbaza_f : public QWidget {
   void ZamknijPanel(QFrame* panel);
   bool PanelOtwarty() const;
   void Timer1Timer();
+  // The archive lock of the course area: its fields and buttons disabled, the grid read-only.
+  void BlokadaKursu(bool zablokowany);
   void AutoUzupelnianie();
   void SpeedButton15Click();  // "Pomoc"
   void SpeedButton16Click();  // "Zamknij" of the help panel
@@ -178,7 +179,7 @@ class Tbaza_f : public QWidget {
   QLineEdit *zaklad1, *zaklad2, *zaklad3, *zaklad_tel, *zaklad_fax, *zaklad_mail;
   DatePicker *data_szkolenia, *data_szkolenia_do, *data_waznosci;
   ComboBox *typ_szkolenia, *status_szkolenia;
-  QScrollArea* ScrollBox1;
+  QWidget* PolaKursu;  // the course area without the grid: what the archive lock disables
   StringGrid* lista;
   QLabel* Label10;  // names on the list
   QLabel* Label77;  // course files in the base

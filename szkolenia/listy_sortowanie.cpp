@@ -64,6 +64,7 @@ void Sortuj(Tbaza_f& okno, bool malejaco) {
   for (int r = 1; r <= T::Wiersze; ++r)
     if (!posortowany.Komorka(1, r).isEmpty() || !posortowany.Komorka(2, r).isEmpty())
       PrzepiszWiersz(posortowany, r, okno.lista, ++k);
+  okno.lista->PrzewinNaPoczatek();  // the sorted list is seen from its top
   okno.BiezacyKurs = posortowany;
   ListaDoKursu(okno.lista, okno.BiezacyKurs);
   // Only a course with a file of its own is saved; after "Nowa lista" there is none.

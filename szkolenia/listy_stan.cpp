@@ -35,7 +35,7 @@ void Tbaza_f::Timer1Timer() {
   const bool plan = Ustawiony(PierwszaLinia(Memo4));
   SpeedButton25->setEnabled(plan);
   SpeedButton27->setEnabled(plan);
-  Panel1->setEnabled(BiezacyKurs.StatusIndeks() != 1);
+  BlokadaKursu(BiezacyKurs.StatusIndeks() == 1);
   const bool wolne = !PanelOtwarty();
   SpeedButton14->setEnabled(Ustawiony(C(5)) && Ustawiony(C(1)) && wolne);
   SpeedButton23->setEnabled(Ustawiony(typ_szkolenia->Text()) && wolne);
@@ -45,6 +45,12 @@ void Tbaza_f::Timer1Timer() {
   Label10->setText(QString::number(nazwiska));
   SpeedButton5->setEnabled(nazwiska > 0 && wolne);
   SpeedButton3->setEnabled(Ustawiony(zaklad1->text()) && wolne);
+}
+
+void Tbaza_f::BlokadaKursu(bool zablokowany) {
+  PolaKursu->setEnabled(!zablokowany);
+  Panel10->setEnabled(!zablokowany);
+  lista->UstawZablokowana(zablokowany);
 }
 
 // Defaults of a new row: only empty cells of the current row are filled.

@@ -128,9 +128,9 @@ void Tbaza_f::ZbudujPanel2() {
 
   g = Grupa(Panel2, QStringLiteral("Formy szkolenia"), 305, 258, 404, 112);
   formy_szkolenia = new StringGrid(g, QStringLiteral("formy_szkolenia"), 2, 5, 0, 1);  // only the type column is fixed
-  formy_szkolenia->setColumnWidth(0, 64);
-  formy_szkolenia->setColumnWidth(1, 323);
-  for (int r = 0; r < 5; ++r) formy_szkolenia->setRowHeight(r, 16);
+  formy_szkolenia->UstawSzerokoscKolumny(0, 64);
+  formy_szkolenia->UstawSzerokoscKolumny(1, 323);
+  formy_szkolenia->UstawWysokoscWierszy(16);
   formy_szkolenia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   formy_szkolenia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   formy_szkolenia->setGeometry(6, 20, 64 + 323 + 2 * formy_szkolenia->frameWidth(), 5 * 16 + 2 * formy_szkolenia->frameWidth());

@@ -216,7 +216,7 @@ TEST_F(Kurs, OdblokowanieArchiwum) {
   Wykonaj(*okno, &Tbaza_f::Image1DblClick);
   EXPECT_EQ(dialogi.zapis.last(), "pytanie: Odblokować szkolenie ?");
   EXPECT_EQ(okno->BiezacyKurs.StatusIndeks(), 0);
-  EXPECT_TRUE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "otwarty");
   EXPECT_EQ(okno->status_szkolenia->Text(), "");
   okno->ZapiszBiezacyKurs();
   const QByteArray b = drzewo->Czytaj("Szkolenia/arch.szk");

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
@@ -381,9 +382,12 @@ TEST_F(PanelKontrolny, SiatkaFormBezStalegoWiersza) {
   StringGrid* g = okno->formy_szkolenia;
   EXPECT_EQ(g->columnCount(), 2);
   EXPECT_EQ(g->rowCount(), 5);
-  EXPECT_EQ(g->columnWidth(0), 64);
+  // The type column is the grid's row header, beside the forms; there is no heading row.
+  EXPECT_EQ(g->verticalHeader()->width(), 64);
   EXPECT_EQ(g->columnWidth(1), 323);
   EXPECT_EQ(g->rowHeight(0), 16);
+  EXPECT_TRUE(g->horizontalHeader()->isHidden());
+  EXPECT_EQ(g->model()->headerData(4, Qt::Vertical).toString(), "PPOŻ");
   static_cast<QAbstractItemView*>(g)->edit(g->model()->index(0, 0));
   EXPECT_EQ(g->findChild<QLineEdit*>(), nullptr);  // the type column stays fixed
   static_cast<QAbstractItemView*>(g)->edit(g->model()->index(0, 1));

@@ -282,7 +282,7 @@ TEST_F(Raport, KursNaEkranieZostajeJakByl) {
   okno->SpeedButton13->click();
   Czytaj("ekran.szk");
   Tik();
-  ASSERT_FALSE(okno->Panel1->isEnabled());
+  ASSERT_EQ(Blokada(), "zablokowany");
   const QByteArray przed = okno->BiezacyKurs.Bajty();
   auto ekran = [this] {
     return QStringList{okno->zaklad1->text(), okno->zaklad2->text(), okno->zaklad3->text(),
@@ -304,7 +304,7 @@ TEST_F(Raport, KursNaEkranieZostajeJakByl) {
   EXPECT_EQ(okno->lista->Cells(2, 1), "Kowalski");
   EXPECT_EQ(okno->SaveDialog1.FileName, Plik("ekran.szk"));
   Tik();
-  EXPECT_FALSE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "zablokowany");
   // A later re-save writes the course on screen, not the last one searched.
   okno->ZapiszBiezacyKurs();
   const TDaneSzkolenia zapisany = TDaneSzkolenia::Czytaj(Plik("ekran.szk"));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <utility>
 
@@ -25,7 +27,7 @@ struct Stan : OknoTestowe {
         {"45", okno->SpeedButton45}, {"43", okno->SpeedButton43}, {"42", okno->SpeedButton42},
         {"39", okno->SpeedButton39}, {"44", okno->SpeedButton44}, {"20", okno->SpeedButton20},
         {"22", okno->SpeedButton22}, {"25", okno->SpeedButton25}, {"27", okno->SpeedButton27},
-        {"P1", okno->Panel1},        {"14", okno->SpeedButton14}, {"23", okno->SpeedButton23},
+        {"P1", okno->PolaKursu},     {"14", okno->SpeedButton14}, {"23", okno->SpeedButton23},
         {"5", okno->SpeedButton5},   {"3", okno->SpeedButton3}};
     QStringList w;
     for (const auto& [nazwa, kontrolka] : rzadzone)
@@ -302,8 +304,11 @@ TEST_F(Stan, KolumnaPrzyciskowIMalePrzyciski) {
   for (const Maly& m : male) {
     EXPECT_EQ(m.b->pos(), QPoint(m.left, m.top)) << m.hint;
     EXPECT_EQ(m.b->hint(), QString::fromUtf8(m.hint));
-    EXPECT_EQ(m.b->parentWidget(), okno->Panel1);
+    EXPECT_EQ(m.b->parentWidget(), okno->PolaKursu);
   }
+  // The course fields lie over the whole course area, so their places are the area's own.
+  EXPECT_EQ(okno->PolaKursu->parentWidget(), okno->Panel1);
+  EXPECT_EQ(okno->PolaKursu->geometry(), okno->Panel1->rect());
   EXPECT_EQ(okno->Label10->text(), "0000");
   EXPECT_EQ(okno->Timer1->interval(), 100);
   EXPECT_TRUE(okno->Timer1->isActive());
@@ -358,7 +363,7 @@ TEST_F(Stan, OtwieranieIZamykanieDuzychPaneli) {
     okno->lista->UstawBiezaca(1, 1);
     Tik();
     EXPECT_EQ(IleWlaczonych(Glowne()), 0);
-    EXPECT_TRUE(okno->Panel1->isEnabled());
+    EXPECT_EQ(Blokada(), "otwarty");
     EXPECT_TRUE(okno->SpeedButton39->isEnabled());
 
     if (d.zamknij) (okno.get()->*d.zamknij)->click();
@@ -544,10 +549,13 @@ TEST_F(Archiwum, BlokadaIJejKoniec) {
   Kurs("arch.szk", 1);
   Kurs("biez.szk", 2);
   Czytaj("arch.szk");
-  EXPECT_TRUE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "otwarty");
   Tik();
-  EXPECT_FALSE(okno->Panel1->isEnabled());
-  EXPECT_FALSE(okno->lista->isEnabled());
+  EXPECT_EQ(Blokada(), "zablokowany");
+  for (QWidget* w : std::initializer_list<QWidget*>{okno->zaklad1, okno->data_waznosci, okno->status_szkolenia,
+                                                    okno->SpeedButton40, okno->SpeedButton46, okno->SpeedButton39})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(okno->Panel1->isEnabled());  // the area itself is never disabled: its grid can be read
   EXPECT_TRUE(okno->SpeedButton3->isEnabled());  // the column keeps its own rules
   EXPECT_TRUE(okno->SpeedButton5->isEnabled());
 
@@ -555,28 +563,28 @@ TEST_F(Archiwum, BlokadaIJejKoniec) {
   dialogi.Tak();
   Wykonaj(*okno, &Tbaza_f::SpeedButton2Click);
   Tik();
-  EXPECT_FALSE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "zablokowany");
 
   // Unlocking answered No keeps it.
   dialogi.Nie();
   Wykonaj(*okno, &Tbaza_f::Image1DblClick);
   Tik();
-  EXPECT_FALSE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "zablokowany");
 
   dialogi.Tak();
   Wykonaj(*okno, &Tbaza_f::Image1DblClick);
   EXPECT_EQ(dialogi.zapis.last(), "pytanie: Odblokować szkolenie ?");
-  EXPECT_TRUE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "otwarty");
   Tik();
-  EXPECT_TRUE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "otwarty");
 
   // Reading another course with another status lifts the lock as well.
   Czytaj("arch.szk");
   Tik();
-  EXPECT_FALSE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "zablokowany");
   Czytaj("biez.szk");
   Tik();
-  EXPECT_TRUE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "otwarty");
   EXPECT_TRUE(dialogi.bledy.isEmpty());
 }
 
@@ -586,7 +594,7 @@ TEST_F(Archiwum, ZapisListyNieZdejmujeBlokady) {
   Tik();
   Zapisz("arch.szk");
   Tik();
-  EXPECT_FALSE(okno->Panel1->isEnabled());
+  EXPECT_EQ(Blokada(), "zablokowany");
   EXPECT_EQ(okno->BiezacyKurs.StatusIndeks(), 1);
 }
 }  // namespace
@@ -601,14 +609,38 @@ struct Siatka : Stan {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     okno->lista->setFocus();
   }
+  // The middle of a cell where the user sees it, in the grid's own coordinates:
+  // a heading in the header row, a number in the number column, "Lp" in their corner.
   QPoint Srodek(int kolumna, int wiersz) const {
-    return okno->lista->visualRect(okno->lista->model()->index(wiersz, kolumna)).center();
+    const StringGrid* l = okno->lista;
+    const QHeaderView* h = l->horizontalHeader();
+    const QHeaderView* v = l->verticalHeader();
+    const int x = kolumna == 0 ? v->x() + v->width() / 2
+                               : l->viewport()->x() + l->columnViewportPosition(kolumna) + l->columnWidth(kolumna) / 2;
+    const int y = wiersz == 0 ? h->y() + h->height() / 2
+                              : l->viewport()->y() + l->rowViewportPosition(wiersz) + l->rowHeight(wiersz) / 2;
+    return {x, y};
+  }
+  // The widget under that point takes the click, as it would under the user's mouse.
+  void Mysz(int kolumna, int wiersz, const std::function<void(QWidget*, QPoint)>& zrob) {
+    const QPoint p = Srodek(kolumna, wiersz);
+    QWidget* cel = okno->lista->childAt(p);
+    ASSERT_NE(cel, nullptr);
+    zrob(cel, cel->mapFrom(okno->lista, p));
   }
   void Klik(int kolumna, int wiersz, Qt::MouseButton przycisk = Qt::LeftButton) {
-    QTest::mouseClick(okno->lista->viewport(), przycisk, {}, Srodek(kolumna, wiersz));
+    Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) { QTest::mouseClick(w, przycisk, {}, p); });
   }
   void Dwuklik(int kolumna, int wiersz, Qt::MouseButton przycisk = Qt::LeftButton) {
-    QTest::mouseDClick(okno->lista->viewport(), przycisk, {}, Srodek(kolumna, wiersz));
+    Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) { QTest::mouseDClick(w, przycisk, {}, p); });
+  }
+  // The same point for the grid's cell area, which keeps the mouse while a button is held.
+  QPoint WObszarze(int kolumna, int wiersz) const { return okno->lista->viewport()->mapFrom(okno->lista, Srodek(kolumna, wiersz)); }
+  void Kolko(int kroki) {  // the mouse wheel over the cells, one notch a step
+    const QPoint p = okno->lista->viewport()->rect().center();
+    QWheelEvent e(p, okno->lista->viewport()->mapToGlobal(p), {}, QPoint(0, -120 * kroki), Qt::NoButton, {},
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(okno->lista->viewport(), &e);
   }
   void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(okno->lista, k, m); }
   std::pair<int, int> Biezaca() const { return {okno->lista->currentColumn(), okno->lista->currentRow()}; }
@@ -631,19 +663,19 @@ TEST_F(Siatka, StaleKomorkiNigdyNieSaBiezace) {
       {"click on a heading", {3, 5}, [](Siatka& s) { s.Klik(3, 0); }, {3, 5}},
       {"click on a row number", {3, 5}, [](Siatka& s) { s.Klik(0, 7); }, {3, 5}},
       {"click on the corner", {3, 5}, [](Siatka& s) { s.Klik(0, 0); }, {3, 5}},
-      {"right click on a cell", {3, 5}, [](Siatka& s) { s.Klik(6, 8, Qt::RightButton); }, {3, 5}},
-      {"middle click on a cell", {3, 5}, [](Siatka& s) { s.Klik(6, 8, Qt::MiddleButton); }, {3, 5}},
-      {"left click on a cell", {3, 5}, [](Siatka& s) { s.Klik(6, 8); }, {6, 8}},
+      {"right click on a cell", {3, 5}, [](Siatka& s) { s.Klik(4, 8, Qt::RightButton); }, {3, 5}},
+      {"middle click on a cell", {3, 5}, [](Siatka& s) { s.Klik(4, 8, Qt::MiddleButton); }, {3, 5}},
+      {"left click on a cell", {3, 5}, [](Siatka& s) { s.Klik(4, 8); }, {4, 8}},
       {"drag onto the headings", {2, 4}, [](Siatka& s) {
-         QTest::mousePress(s.okno->lista->viewport(), Qt::LeftButton, {}, s.Srodek(2, 3));
-         QTest::mouseMove(s.okno->lista->viewport(), s.Srodek(2, 0));
-         QTest::mouseRelease(s.okno->lista->viewport(), Qt::LeftButton, {}, s.Srodek(2, 0));
+         QTest::mousePress(s.okno->lista->viewport(), Qt::LeftButton, {}, s.WObszarze(2, 3));
+         QTest::mouseMove(s.okno->lista->viewport(), s.WObszarze(2, 0));
+         QTest::mouseRelease(s.okno->lista->viewport(), Qt::LeftButton, {}, s.WObszarze(2, 0));
        }, {2, 3}},
       {"Up from row 1", {4, 1}, [](Siatka& s) { s.Klawisz(Qt::Key_Up); }, {4, 1}},
       {"Left from column 1", {1, 4}, [](Siatka& s) { s.Klawisz(Qt::Key_Left); }, {1, 4}},
       {"Home", {5, 4}, [](Siatka& s) { s.Klawisz(Qt::Key_Home); }, {1, 4}},
       {"Ctrl+Home", {5, 4}, [](Siatka& s) { s.Klawisz(Qt::Key_Home, Qt::ControlModifier); }, {1, 1}},
-      {"Page Up", {2, 30}, [](Siatka& s) { s.Klawisz(Qt::Key_PageUp); }, {2, 1}},
+      {"Page Up", {2, 10}, [](Siatka& s) { s.Klawisz(Qt::Key_PageUp); }, {2, 1}},
       {"Shift+Up from row 1", {2, 1}, [](Siatka& s) { s.Klawisz(Qt::Key_Up, Qt::ShiftModifier); }, {2, 1}},
       {"Down in the last row", {2, 101}, [](Siatka& s) { s.Klawisz(Qt::Key_Down); }, {2, 101}},
       {"Right in the last column", {8, 7}, [](Siatka& s) { s.Klawisz(Qt::Key_Right); }, {8, 7}},
@@ -724,12 +756,11 @@ TEST_F(Siatka, TabZOstatniejKolumnyIPisanie) {
   EXPECT_EQ(Biezaca(), std::make_pair(8, 4));
 }
 
-// The scroll box shows the cell the keys lead to, where the next keystroke types.
+// The grid shows the cell the keys lead to, where the next keystroke types.
 TEST_F(Siatka, PrzewijanieDoBiezacejKomorki) {
   const auto widoczna = [&] {
     const QRect r = okno->lista->visualRect(okno->lista->model()->index(okno->lista->currentRow(), okno->lista->currentColumn()));
-    const QRect wPolu(okno->lista->viewport()->mapTo(okno->ScrollBox1->viewport(), r.topLeft()), r.size());
-    return okno->ScrollBox1->viewport()->rect().contains(wPolu);
+    return okno->lista->viewport()->rect().contains(r);
   };
   okno->lista->UstawBiezaca(1, 1);
   for (int i = 0; i < 7; ++i) Klawisz(Qt::Key_Tab);
@@ -741,7 +772,169 @@ TEST_F(Siatka, PrzewijanieDoBiezacejKomorki) {
   Klawisz(Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(Biezaca(), std::make_pair(1, 1));
   EXPECT_TRUE(widoczna());
-  // Back at the top left, the headings and the row numbers are in sight again.
-  EXPECT_EQ(okno->ScrollBox1->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(okno->ScrollBox1->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(okno->lista->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(okno->lista->horizontalScrollBar()->value(), 0);
+}
+
+// Scrolled to the far corner, the headings stay above their columns and the
+// numbers beside their rows, and they are still the cells of row 0 and column 0.
+TEST_F(Siatka, NaglowkiINumeryZostajaNaMiejscu) {
+  StringGrid* l = okno->lista;
+  QHeaderView* h = l->horizontalHeader();
+  QHeaderView* v = l->verticalHeader();
+  okno->lista->UstawBiezaca(1, 1);
+  Klawisz(Qt::Key_End, Qt::ControlModifier);
+  ASSERT_EQ(Biezaca(), std::make_pair(8, 101));
+  ASSERT_GT(l->verticalScrollBar()->value(), 0);
+  ASSERT_GT(l->horizontalScrollBar()->value(), 0);
+  const QRect obszar = l->viewport()->geometry();
+  // The heading row, a whole row high, right above the cells; the numbers right beside them.
+  EXPECT_TRUE(h->isVisible());
+  EXPECT_EQ(h->geometry(), QRect(obszar.left(), obszar.top() - 17, obszar.width(), 17));
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(v->geometry(), QRect(obszar.left() - 38, obszar.top(), 38, obszar.height()));
+  EXPECT_EQ(h->y(), l->frameWidth());
+  EXPECT_EQ(v->x(), l->frameWidth());
+  // Each heading over its own column, each number beside its own row, in sight.
+  for (int c : {6, 7, 8}) {
+    EXPECT_EQ(h->sectionViewportPosition(c), l->columnViewportPosition(c)) << c;
+    EXPECT_TRUE(h->viewport()->rect().contains(QPoint(h->sectionViewportPosition(c) + 2, 8))) << c;
+  }
+  for (int r : {95, 100, 101}) {
+    EXPECT_EQ(v->sectionViewportPosition(r), l->rowViewportPosition(r)) << r;
+    EXPECT_TRUE(v->viewport()->rect().contains(QPoint(8, v->sectionViewportPosition(r) + 2))) << r;
+  }
+  const auto naglowek = [&](int c) { return l->model()->headerData(c, Qt::Horizontal).toString(); };
+  const auto numer = [&](int r) { return l->model()->headerData(r, Qt::Vertical).toString(); };
+  EXPECT_EQ(naglowek(8), "Nr zaświadczenia");
+  EXPECT_EQ(numer(100), "100");
+  EXPECT_EQ(numer(101), "");
+  // The corner shows "Lp" over the numbers.
+  QWidget* naroznik = l->childAt(QPoint(v->x() + 5, h->y() + 5));
+  ASSERT_NE(naroznik, nullptr);
+  EXPECT_EQ(naroznik->geometry(), QRect(v->x(), h->y(), 38, 17));
+  // Cells reads and writes them as before, and what is written is what is shown.
+  EXPECT_EQ(C(8, 0), "Nr zaświadczenia");
+  EXPECT_EQ(C(0, 100), "100");
+  EXPECT_EQ(C(0, 0), "Lp");
+  Ustaw(8, 0, "Numer");
+  Ustaw(0, 100, "sto");
+  Ustaw(0, 101, "101");
+  EXPECT_EQ(C(8, 0), "Numer");
+  EXPECT_EQ(naglowek(8), "Numer");
+  EXPECT_EQ(numer(100), "sto");
+  EXPECT_EQ(numer(101), "101");
+  // The fixed cells are no cells of the view: the grid has no hidden place to type into.
+  EXPECT_TRUE(l->isRowHidden(0));
+  EXPECT_TRUE(l->isColumnHidden(0));
+}
+
+// After start-up, "Czytaj listę", "Nowa lista" and a sort the list is seen from row 1, column 1.
+TEST_F(Siatka, WidokOdPierwszegoWierszaIKolumny) {
+  const auto odPoczatku = [this] {
+    const StringGrid* l = okno->lista;
+    return l->rowAt(0) == 1 && l->columnAt(0) == 1 &&
+           l->visualRect(l->model()->index(1, 1)).topLeft() == QPoint(0, 0);
+  };
+  EXPECT_TRUE(odPoczatku());  // a window just shown
+  T kurs;
+  kurs.UstawTekst(T::OfZaklad1, T::DlugoscZakladu, "Firma");
+  for (int r = 1; r <= 60; ++r) {
+    kurs.UstawKomorke(1, r, "Imię" + QString::number(r));
+    kurs.UstawKomorke(2, r, "Nazwisko" + QString::number(100 - r));
+  }
+  kurs.Zapisz(Plik("kurs.szk"));
+  struct Krok {
+    const char* co;
+    std::function<void()> zrob;
+  };
+  const Krok kroki[] = {
+      {"Czytaj listę", [this] { Czytaj("kurs.szk"); }},
+      {"sortowanie", [this] {
+         dialogi.Tak();
+         Wykonaj(*okno, &Tbaza_f::SpeedButton43Click);
+       }},
+      {"Nowa lista", [this] {
+         dialogi.Tak();
+         Wykonaj(*okno, &Tbaza_f::SpeedButton2Click);
+       }},
+  };
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.co);
+    okno->lista->UstawBiezaca(4, 50);
+    Klawisz(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_FALSE(odPoczatku());
+    k.zrob();
+    EXPECT_TRUE(dialogi.bledy.isEmpty());
+    EXPECT_TRUE(odPoczatku());
+  }
+}
+
+// An archived course can be read: its grid scrolls, but takes no key, click or double click.
+TEST_F(Siatka, ZablokowanyKursPrzewijaSieINicNieZmienia) {
+  T kurs;
+  kurs.UstawBajt(T::OfStatusIndeks, 1);
+  for (int r = 1; r <= 40; ++r) kurs.UstawKomorke(1, r, "Imię" + QString::number(r));
+  kurs.UstawKomorke(5, 3, "PPOŻ");
+  kurs.Zapisz(Plik("arch.szk"));
+  Czytaj("arch.szk");
+  Tik();
+  ASSERT_EQ(Blokada(), "zablokowany");
+  StringGrid* l = okno->lista;
+  QScrollBar* pion = l->verticalScrollBar();
+  QScrollBar* poziom = l->horizontalScrollBar();
+  l->setFocus();
+
+  // The wheel and the scroll bars move the view.
+  Kolko(3);
+  EXPECT_GT(pion->value(), 0);
+  const int poKolku = pion->value();
+  QTest::mouseClick(pion, Qt::LeftButton, {}, QPoint(pion->width() / 2, pion->height() - pion->width() - 4));
+  EXPECT_GT(pion->value(), poKolku);  // a page down from the groove
+  QTest::mouseClick(poziom, Qt::LeftButton, {}, QPoint(poziom->width() - poziom->height() - 4, poziom->height() / 2));
+  EXPECT_GT(poziom->value(), 0);
+  pion->setValue(0);
+  poziom->setValue(0);
+
+  const auto przed = Biezaca();
+  ASSERT_EQ(przed, std::make_pair(1, 1));
+  QTest::keyClick(l, 'Z');
+  QTest::keyClick(l, Qt::Key_F2);
+  Klawisz(Qt::Key_Down);
+  Klawisz(Qt::Key_Tab);
+  Klik(2, 4);
+  Dwuklik(5, 3);  // the type chooser opens on an unlocked course
+  Dwuklik(2, 2);
+  EXPECT_EQ(Biezaca(), przed);
+  EXPECT_EQ(Edytor(), nullptr);
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_EQ(C(1, 1), "Imię1");
+  EXPECT_EQ(C(2, 2), "");
+  EXPECT_TRUE(l->selectedRanges().size() <= 1);
+
+  // Unlocked, the same keys and clicks work again.
+  dialogi.Tak();
+  Wykonaj(*okno, &Tbaza_f::Image1DblClick);
+  ASSERT_EQ(Blokada(), "otwarty");
+  Klik(5, 3);
+  Dwuklik(5, 3);
+  EXPECT_FALSE(okno->Panel9->isHidden());
+  okno->Panel9->hide();
+  Klik(2, 4);
+  EXPECT_EQ(Biezaca(), std::make_pair(2, 4));
+  QTest::keyClick(l, 'Z');
+  EXPECT_EQ(C(2, 4), "Z");
+}
+
+// An editor open when the lock comes closes, and what was typed stays in the cell.
+TEST_F(Siatka, BlokadaZamykaOtwartyEdytor) {
+  okno->lista->UstawBiezaca(2, 2);
+  QTest::keyClick(okno->lista, 'K');
+  ASSERT_NE(Edytor(), nullptr);
+  okno->BiezacyKurs.UstawBajt(T::OfStatusIndeks, 1);
+  Tik();
+  EXPECT_EQ(Edytor(), nullptr);
+  EXPECT_EQ(C(2, 2), "K");
+  QTest::keyClick(okno->lista, 'L');
+  EXPECT_EQ(C(2, 2), "K");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "dialogi_skryptowe.h"
 #include "drzewo.h"
@@ -35,4 +36,14 @@ struct OknoTestowe : ::testing::Test {
     Wykonaj(*okno, &Tbaza_f::SpeedButton4Click);
   }
   void Tik() { Wykonaj(*okno, &Tbaza_f::Timer1Timer); }
+  // The archive lock as the user meets it: the course fields, their buttons and
+  // the client base chooser disabled, the grid read-only yet enabled, so that
+  // it still scrolls. Anything in between is reported as such.
+  std::string Blokada() const {
+    const bool pola = okno->PolaKursu->isEnabled(), baza = okno->Panel10->isEnabled();
+    const bool siatka = okno->lista->isEnabled() && !okno->lista->Zablokowana();
+    if (pola && baza && siatka) return "otwarty";
+    if (!pola && !baza && okno->lista->isEnabled() && okno->lista->Zablokowana()) return "zablokowany";
+    return "częściowo";
+  }
 };
