@@ -16,8 +16,10 @@ const QCollator& Porzadek() {
 }
 }  // namespace
 
-ListBox::ListBox(QWidget* rodzic, const QString& nazwa, bool posortowana)
-    : QListWidget(rodzic), posortowana_(posortowana) {
+int PorownajTeksty(QStringView a, QStringView b) { return Porzadek().compare(a, b); }
+
+ListBox::ListBox(QWidget* rodzic, const QString& nazwa, Porzadek porzadek)
+    : QListWidget(rodzic), porzadek_(std::move(porzadek)) {
   setObjectName(nazwa);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
@@ -25,10 +27,7 @@ ListBox::ListBox(QWidget* rodzic, const QString& nazwa, bool posortowana)
 
 void ListBox::UstawLinie(QStringList linie) {
   clear();
-  if (posortowana_) {
-    const QCollator& c = Porzadek();
-    std::stable_sort(linie.begin(), linie.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
-  }
+  if (porzadek_) std::stable_sort(linie.begin(), linie.end(), porzadek_);
   addItems(linie);
 }
 

@@ -4,13 +4,20 @@
 // wherever it lands, also below the last line.
 #include <QListWidget>
 #include <QString>
+#include <QStringView>
+#include <functional>
+
+// Texts without regard to case, by the Polish alphabet: below, at or above 0.
+int PorownajTeksty(QStringView a, QStringView b);
 
 class ListBox : public QListWidget {
   Q_OBJECT
  public:
-  // `posortowana`: lines are kept in ascending order without regard to case,
-  // by the Polish alphabet.
-  ListBox(QWidget* rodzic, const QString& nazwa, bool posortowana = false);
+  // True when line `a` goes before line `b`.
+  using Porzadek = std::function<bool(const QString& a, const QString& b)>;
+
+  // With `porzadek` the list is sorted: its lines are kept in that order.
+  ListBox(QWidget* rodzic, const QString& nazwa, Porzadek porzadek = {});
   int ItemIndex() const { return currentRow(); }
   void UstawIndeks(int indeks) { setCurrentRow(indeks); }
   // Replaces every line; a sorted list orders them, equal lines keeping their order.
@@ -25,5 +32,5 @@ class ListBox : public QListWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  bool posortowana_;
+  Porzadek porzadek_;
 };

@@ -1,10 +1,15 @@
 #include "obrazki.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <utility>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -16,11 +21,17 @@ namespace obrazki {
 namespace {
 
 // Limits that keep a crafted file from freezing the program: a header can
-// claim 65500 x 65500 pixels, and a progressive file can hold thousands of
-// scans that each go over the whole picture again. Such a file fails at once
-// with the picture error.
-// - The decoded picture: refused right after the header, before libjpeg
-//   buffers anything ("Maximum supported image dimension").
+// claim 65500 x 65500 pixels, a progressive file can hold thousands of scans
+// that each go over the whole picture again, and a file can be gigabytes of
+// anything. A logo is a small picture; such a file fails at once with the
+// picture error.
+// - The file: a larger one is refused before any of it is read.
+constexpr qint64 kNajwiekszyPlik = qint64(64) << 20;
+// - The frame: refused right after the header, before a decoder buffers
+//   anything ("Maximum supported image dimension"). A photograph from a
+//   camera has about 12 to 24 megapixels.
+constexpr quint64 kNajwiecejPikseli = 50'000'000;
+// - The decoded picture.
 constexpr size_t kNajwiekszyBufor = size_t(256) << 20;
 // - Everything libjpeg itself allocates; beyond it libjpeg would need a
 //   backing store, which it does not have, and stops.
@@ -88,7 +99,7 @@ int DekodujSurowy(const unsigned char* dane, unsigned long rozmiar, Surowy* wyni
   const bool cmyk = ci.jpeg_color_space == JCS_CMYK || ci.jpeg_color_space == JCS_YCCK;
   ci.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   const size_t skladowe = cmyk ? 4 : 3;
-  if (ci.image_width == 0 || ci.image_height == 0 ||
+  if (ci.image_width == 0 || ci.image_height == 0 || quint64(ci.image_width) * ci.image_height > kNajwiecejPikseli ||
       size_t(ci.image_width) * skladowe > kNajwiekszyBufor / ci.image_height)
     Przerwij(reinterpret_cast<j_common_ptr>(&ci), JERR_IMAGE_TOO_BIG);
   jpeg_start_decompress(&ci);
@@ -137,9 +148,26 @@ QImage NaObraz(const Surowy& s) {
   return obraz;
 }
 
-QImage WczytajPrzezQt(const QByteArray& dane, const char* format, const char* komunikat) {
-  QImage obraz;
-  if (!obraz.loadFromData(dane, format)) throw Blad(QString::fromLatin1(komunikat));
+enum class Rodzaj { Jpeg, Bitmapa, Ikona };
+
+// The error of a file of this kind that is no picture the program takes.
+Blad BladObrazka(Rodzaj rodzaj) {
+  switch (rodzaj) {
+    case Rodzaj::Jpeg: return Blad(QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG));
+    case Rodzaj::Bitmapa: return Blad(QStringLiteral("Bitmap image is not valid"));
+    case Rodzaj::Ikona: break;
+  }
+  return Blad(QStringLiteral("Icon image is not valid"));
+}
+
+QImage WczytajPrzezQt(QByteArray dane, Rodzaj rodzaj) {
+  QBuffer bufor(&dane);
+  QImageReader czytnik(&bufor, rodzaj == Rodzaj::Bitmapa ? "BMP" : "ICO");
+  const QSize rozmiar = czytnik.size();  // from the header alone
+  if (rozmiar.isValid() && quint64(rozmiar.width()) * quint64(rozmiar.height()) > kNajwiecejPikseli)
+    throw BladObrazka(rodzaj);
+  QImage obraz = czytnik.read();
+  if (obraz.isNull()) throw BladObrazka(rodzaj);
   return obraz;
 }
 
@@ -160,11 +188,17 @@ QImage DekodujJpeg(const QByteArray& dane) {
 
 QImage Wczytaj(const QString& sciezka) {
   const QString rozszerzenie = QFileInfo(sciezka).suffix().toLower();
-  enum { Jpeg, Bitmapa, Ikona } rodzaj;
-  if (rozszerzenie == QLatin1String("jpg") || rozszerzenie == QLatin1String("jpeg")) rodzaj = Jpeg;
-  else if (rozszerzenie == QLatin1String("bmp")) rodzaj = Bitmapa;
-  else if (rozszerzenie == QLatin1String("ico")) rodzaj = Ikona;
+  Rodzaj rodzaj;
+  if (rozszerzenie == QLatin1String("jpg") || rozszerzenie == QLatin1String("jpeg")) rodzaj = Rodzaj::Jpeg;
+  else if (rozszerzenie == QLatin1String("bmp")) rodzaj = Rodzaj::Bitmapa;
+  else if (rozszerzenie == QLatin1String("ico")) rodzaj = Rodzaj::Ikona;
   else throw Blad(QStringLiteral("Unknown picture file extension (.%1)").arg(rozszerzenie));
+
+  // The size from the file system; a name that cannot be stat'ed is left to
+  // the reading below, which reports why.
+  struct stat st{};
+  if (::stat(QFile::encodeName(sciezka).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kNajwiekszyPlik)
+    throw BladObrazka(rodzaj);
 
   QByteArray dane;
   try {
@@ -172,12 +206,8 @@ QImage Wczytaj(const QString& sciezka) {
   } catch (const BladWeWy& b) {
     throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
   }
-  switch (rodzaj) {
-    case Jpeg: return DekodujJpeg(dane);
-    case Bitmapa: return WczytajPrzezQt(dane, "BMP", "Bitmap image is not valid");
-    case Ikona: break;
-  }
-  return WczytajPrzezQt(dane, "ICO", "Icon image is not valid");
+  if (rodzaj == Rodzaj::Jpeg) return DekodujJpeg(dane);
+  return WczytajPrzezQt(std::move(dane), rodzaj);
 }
 
 }  // namespace obrazki

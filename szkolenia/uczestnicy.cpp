@@ -10,6 +10,7 @@
 #include "cp1250.h"
 #include "dialogi.h"
 #include "info.h"
+#include "lista_wyboru.h"
 #include "listy.h"
 #include "pliki.h"
 #include "platforma.h"
@@ -28,7 +29,9 @@ QString Dekoduj(const QByteArray& b, bool utf8) {
 }
 
 bool PoprawneUtf8(const QByteArray& b) {
-  QStringDecoder d(QStringDecoder::Utf8);
+  // Stateless: a sequence cut off at the end of the file counts as invalid,
+  // so a Windows-1250 file ending in a letter such as 'ń' stays Windows-1250.
+  QStringDecoder d(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
   // The decoding runs when the result becomes a QString.
   [[maybe_unused]] const QString t = d(b);
   return !d.hasError();
@@ -93,6 +96,16 @@ bool ZawieraOsobe(const QString& linia, const Osoba& o) {
   return true;
 }
 
+bool PrzedWBazie(const QString& a, const QString& b) {
+  // Comparing whole lines would put "Nowak-Kowalska;..." before "Nowak;...",
+  // as the collation orders "-" before ";".
+  const qsizetype pa = a.indexOf(QLatin1Char(';')), pb = b.indexOf(QLatin1Char(';'));
+  const auto nazwisko = [](const QString& l, qsizetype p) { return p < 0 ? QStringView(l) : QStringView(l).left(p); };
+  const auto reszta = [](const QString& l, qsizetype p) { return p < 0 ? QStringView() : QStringView(l).mid(p + 1); };
+  const int n = PorownajTeksty(nazwisko(a, pa), nazwisko(b, pb));
+  return n != 0 ? n < 0 : PorownajTeksty(reszta(a, pa), reszta(b, pb)) < 0;
+}
+
 // ---------------------------------------------------------------- the window
 
 namespace {
@@ -101,7 +114,7 @@ const char* const kBaza = "\\Admini\\uczestnik.txt";
 
 void Tbaza_f::ZbudujPanel11() {
   Panel11->setGeometry(20, 225, 688, 400);
-  lista_uczestnikow = new ListBox(Panel11, QStringLiteral("lista_uczestnikow"), true);
+  lista_uczestnikow = new ListBox(Panel11, QStringLiteral("lista_uczestnikow"), PrzedWBazie);
   lista_uczestnikow->setGeometry(14, 13, 659, 347);
   Etykieta(Panel11, QStringLiteral("Lista uczestników szkoleń"), 14, 374);
   SpeedButton48 = new SpeedButton(Panel11, QStringLiteral("SpeedButton48"), QStringLiteral("Zamknij"), 545, 366, 127, 22);

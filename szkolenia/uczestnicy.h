@@ -39,6 +39,9 @@ struct Osoba {
 Osoba RozbierzLinie(const QString& linia);
 // The base line of a person, fields as typed.
 QString LiniaOsoby(const Osoba& o);
+// The chooser's order: by surname, then by the rest of the line, both without
+// regard to case by the Polish alphabet. A line without ";" is all surname.
+bool PrzedWBazie(const QString& a, const QString& b);
 // True when every one of the four values occurs in the line, case-sensitive;
 // an empty value occurs in no line.
 bool ZawieraOsobe(const QString& linia, const Osoba& o);

@@ -1,9 +1,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <jerror.h>
+
 #include "cp1250.h"
+#include "obrazki_testowe.h"
 #include "okno_koperty.h"
 #include "wizyt.h"
 
@@ -399,6 +403,25 @@ TEST_F(Koperta, ZepsutyObrazekZglaszanyRazNaKrokIPomijany) {
   Klik(&Tkoperta_f::SpeedButton10Click);
   EXPECT_EQ(dialogi.bledy.size(), 1);
   EXPECT_EQ(okno->windowTitle(), "Adresowanie kopert " + profil);
+}
+
+TEST_F(Koperta, ZbytDuzyObrazekOdrzuconyOdRazuIOknoSieOtwiera) {
+  drzewo->Zapisz("Admini/ramka.jpg", ZFalszywymRozmiarem(16000, 5000));
+  ASSERT_TRUE(ZapiszRozdety(Plik("Admini/sto.jpg"), KodujJpeg(32, 16), qint64(100) << 20));
+  for (const char* plik : {"Admini/ramka.jpg", "Admini/sto.jpg"}) {
+    SCOPED_TRACE(plik);
+    QByteArray logo(243, '\0');
+    cp1250::zapiszString(logo, 0, 230, Plik(plik));
+    drzewo->Zapisz("Admini/dane_kop_log_1.dat", logo);
+    dialogi.bledy.clear();
+    QElapsedTimer czas;
+    czas.start();
+    Utworz();
+    EXPECT_LT(czas.elapsed(), 1000);
+    EXPECT_EQ(dialogi.bledy, QStringList{QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG)});
+    EXPECT_EQ(okno->windowTitle(), "Adresowanie kopert - profil domyślny");
+    EXPECT_TRUE(okno->Image2->Picture().isNull());
+  }
 }
 
 // --- profiles

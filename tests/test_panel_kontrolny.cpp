@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "listy.h"
 #include "memo_pliki.h"
 #include "obrazki.h"
+#include "obrazki_testowe.h"
 
 // Readable failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -460,40 +462,6 @@ TEST(Obrazki, BledyWczytywania) {
 // ---------------------------------------------------------------- crafted pictures
 
 namespace {
-// A JPEG written by libjpeg itself, with a picture of stripes; `ustaw` changes
-// the settings after the defaults (progression, scans, sampling).
-QByteArray KodujJpeg(int szerokosc, int wysokosc, const std::function<void(jpeg_compress_struct&)>& ustaw = {}) {
-  jpeg_compress_struct ci;
-  jpeg_error_mgr bledy;
-  ci.err = jpeg_std_error(&bledy);
-  jpeg_create_compress(&ci);
-  unsigned char* bufor = nullptr;
-  unsigned long rozmiar = 0;
-  jpeg_mem_dest(&ci, &bufor, &rozmiar);
-  ci.image_width = szerokosc;
-  ci.image_height = wysokosc;
-  ci.input_components = 3;
-  ci.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&ci);
-  if (ustaw) ustaw(ci);
-  jpeg_start_compress(&ci, TRUE);
-  std::vector<unsigned char> wiersz(size_t(szerokosc) * 3);
-  while (ci.next_scanline < ci.image_height) {
-    for (int x = 0; x < szerokosc; ++x) {
-      wiersz[x * 3] = static_cast<unsigned char>(x * 7);
-      wiersz[x * 3 + 1] = static_cast<unsigned char>(ci.next_scanline * 5);
-      wiersz[x * 3 + 2] = static_cast<unsigned char>((x + ci.next_scanline) * 3);
-    }
-    JSAMPROW w = wiersz.data();
-    jpeg_write_scanlines(&ci, &w, 1);
-  }
-  jpeg_finish_compress(&ci);
-  QByteArray wynik(reinterpret_cast<const char*>(bufor), static_cast<qsizetype>(rozmiar));
-  jpeg_destroy_compress(&ci);
-  std::free(bufor);
-  return wynik;
-}
-
 // Progressive, one scan for the DC of all components and then one for each AC
 // coefficient of each component: 190 scans, a legal file of many scans.
 QByteArray JpegWieluSkanow(int szerokosc, int wysokosc) {
@@ -515,22 +483,6 @@ QByteArray JpegWieluSkanow(int szerokosc, int wysokosc) {
     ci.scan_info = skany.data();
     ci.num_scans = static_cast<int>(skany.size());
   });
-}
-
-// A small progressive file whose frame header claims another size.
-QByteArray ZFalszywymRozmiarem(int szerokosc, int wysokosc, bool pelneProbkowanie) {
-  QByteArray b = KodujJpeg(16, 16, [&](jpeg_compress_struct& ci) {
-    jpeg_simple_progression(&ci);
-    if (pelneProbkowanie)
-      for (int k = 0; k < 3; ++k) ci.comp_info[k].h_samp_factor = ci.comp_info[k].v_samp_factor = 1;
-  });
-  const qsizetype sof = b.indexOf(QByteArray("\xFF\xC2", 2));
-  if (sof < 0) return {};
-  b[sof + 5] = char(wysokosc >> 8);
-  b[sof + 6] = char(wysokosc & 0xFF);
-  b[sof + 7] = char(szerokosc >> 8);
-  b[sof + 8] = char(szerokosc & 0xFF);
-  return b;
 }
 
 QString BladObrazka(const QByteArray& dane, qint64* ms) {
@@ -567,20 +519,74 @@ TEST(Obrazki, RamkaZbytDuzaOdrzuconaPoNaglowku) {
   qint64 ms = 0;
   EXPECT_EQ(BladObrazka(olbrzym, &ms), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG));
   EXPECT_LT(ms, 500);
-  // 9000 x 9000 with full chroma: the frame passes, the coefficients (486 MB) exceed libjpeg's limit.
-  const QByteArray wspolczynniki = ZFalszywymRozmiarem(9000, 9000, true);
-  EXPECT_TRUE(BladObrazka(wspolczynniki, &ms).startsWith("JPEG error #"));
+  // 16000 x 5000, 80 megapixels: within libjpeg's own limits, but no logo is that large.
+  EXPECT_EQ(BladObrazka(ZFalszywymRozmiarem(16000, 5000), &ms), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG));
   EXPECT_LT(ms, 500);
+  // 7000 x 7000 with full chroma: the frame passes, the coefficients (294 MB) exceed libjpeg's limit.
+  const QByteArray wspolczynniki = ZFalszywymRozmiarem(7000, 7000, true);
+  EXPECT_TRUE(BladObrazka(wspolczynniki, &ms).startsWith("JPEG error #"));
+  EXPECT_NE(BladObrazka(wspolczynniki, &ms), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG));
+  EXPECT_LT(ms, 500);
+}
+
+TEST(Obrazki, ZbytDuzyPlikOdrzuconyZanimZostanieWczytany) {
+  DrzewoTestowe d;
+  const qint64 mib = qint64(1) << 20;
+  const QByteArray jpeg = KodujJpeg(32, 16);
+  QImage bmp(4, 4, QImage::Format_RGB32);
+  bmp.fill(Qt::white);
+  ASSERT_TRUE(bmp.save(d.Sciezka("maly.bmp"), "BMP"));
+  const QByteArray bitmapa = d.Czytaj("maly.bmp");
+  // A bitmap header that claims 16000 x 5000 pixels.
+  QByteArray olbrzymiaBitmapa = bitmapa;
+  qToLittleEndian<qint32>(16000, olbrzymiaBitmapa.data() + 18);
+  qToLittleEndian<qint32>(5000, olbrzymiaBitmapa.data() + 22);
+  d.Zapisz("olbrzymia.bmp", olbrzymiaBitmapa);
+  d.Zapisz("ramka.jpg", ZFalszywymRozmiarem(16000, 5000));
+  // Files of a valid header followed by a hole; nothing may read them whole.
+  ASSERT_TRUE(ZapiszRozdety(d.Sciezka("sto.jpg"), jpeg, 100 * mib));
+  ASSERT_TRUE(ZapiszRozdety(d.Sciezka("sto.bmp"), bitmapa, 100 * mib));
+  ASSERT_TRUE(ZapiszRozdety(d.Sciezka("ponad.jpg"), jpeg, 64 * mib + 1));
+  const QString jpegZaDuzy = QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG);
+  const QMap<QString, QString> oczekiwane = {
+      {"ramka.jpg", jpegZaDuzy},
+      {"sto.jpg", jpegZaDuzy},
+      {"ponad.jpg", jpegZaDuzy},
+      {"sto.bmp", "Bitmap image is not valid"},
+      {"olbrzymia.bmp", "Bitmap image is not valid"},
+  };
+  for (auto it = oczekiwane.begin(); it != oczekiwane.end(); ++it) {
+    SCOPED_TRACE(it.key().toStdString());
+    QElapsedTimer czas;
+    czas.start();
+    try {
+      obrazki::Wczytaj(d.Sciezka(it.key()));
+      ADD_FAILURE();
+    } catch (const Blad& b) {
+      EXPECT_EQ(b.komunikat(), it.value());
+    }
+    EXPECT_LT(czas.elapsed(), 1000);
+  }
+
+  // Exactly 64 MiB is still a picture: the pixels end before the padding.
+  ASSERT_TRUE(ZapiszRozdety(d.Sciezka("rowno.jpg"), jpeg, 64 * mib));
+  EXPECT_EQ(obrazki::Wczytaj(d.Sciezka("rowno.jpg")).size(), QSize(32, 16));
+  ASSERT_TRUE(ZapiszRozdety(d.Sciezka("rowno.bmp"), bitmapa, 64 * mib));
+  EXPECT_EQ(obrazki::Wczytaj(d.Sciezka("rowno.bmp")).size(), QSize(4, 4));
 }
 
 TEST_F(PanelKontrolny, SpreparowaneLogoNieBlokujePanelu) {
   drzewo->Zapisz("Admini/skany.jpg", JpegWieluSkanow(64, 48));
   drzewo->Zapisz("Admini/olbrzym.jpg", ZFalszywymRozmiarem(20000, 20000, false));
+  drzewo->Zapisz("Admini/ramka.jpg", ZFalszywymRozmiarem(16000, 5000));
+  ASSERT_TRUE(ZapiszRozdety(drzewo->Sciezka("Admini/sto.jpg"), KodujJpeg(32, 16), qint64(100) << 20));
   const QString potok = drzewo->Sciezka("Admini/potok.jpg");
   ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0666), 0);
   const QString przypadki[][2] = {
       {drzewo->Sciezka("Admini/skany.jpg"), QStringLiteral("JPEG error #%1").arg(JERR_BAD_PROGRESSION)},
       {drzewo->Sciezka("Admini/olbrzym.jpg"), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG)},
+      {drzewo->Sciezka("Admini/ramka.jpg"), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG)},
+      {drzewo->Sciezka("Admini/sto.jpg"), QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG)},
       {potok, "Cannot open file \"" + potok + "\". File access denied"},
   };
   ::alarm(20);  // a read that waits ends the test program instead of hanging it

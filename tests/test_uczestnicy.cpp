@@ -148,6 +148,33 @@ TEST_F(Uczestnicy, BazaWWindows1250ZostajeWWindows1250) {
   EXPECT_EQ(Baza(), "Baza\r\n----\r\n" + cp1250::koduj("Żółkiewska;Łucja;05-06-1970;Łódź\r\n"));
 }
 
+TEST_F(Uczestnicy, OstatniaLiteraUcietaJakUtf8ToWindows1250) {
+  // Headings edited down to ASCII, no line end after the last line: the only
+  // bytes above 0x7F end the file and start a UTF-8 sequence that never ends.
+  struct Przypadek {
+    const char* miejscowosc;
+    bool utf8;
+  };
+  const Przypadek przypadki[] = {
+      {"Poznań", false},  // 0xF1 opens four bytes
+      {"POZNAŃ", false},  // 0xD1 opens two
+      {"Gęś", false},     // 0xEA 0x9C: three opened, two given
+      {"Poznań", true},   // the same letter written whole in UTF-8
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.miejscowosc) + (p.utf8 ? " utf8" : " cp1250"));
+    const QString linia = QString::fromUtf8("Nowak;Anna;01-02-1980;") + QString::fromUtf8(p.miejscowosc);
+    const QByteArray bajty = "Baza\r\n----\r\n" + (p.utf8 ? linia.toUtf8() : cp1250::koduj(linia));
+    UstawBaze(bajty);
+    EXPECT_EQ(TBazaUczestnikow::Czytaj(drzewo->Sciezka("Admini/uczestnik.txt")).Utf8(), p.utf8);
+    Wybierz();
+    EXPECT_EQ(Linie(), QStringList{linia});
+    Dodaj("Łucja", "Żółkiewska", "05-06-1970", "Łódź");
+    const QString nowa = "\r\nŻółkiewska;Łucja;05-06-1970;Łódź\r\n";
+    EXPECT_EQ(Baza(), bajty + (p.utf8 ? nowa.toUtf8() : cp1250::koduj(nowa)));
+  }
+}
+
 TEST_F(Uczestnicy, BrakBazyToBladPlikuINicNieZapisane) {
   QFile::remove(drzewo->Sciezka("Admini/uczestnik.txt"));
   Dodaj("Jan", "Kowalski", "01-02-1980", "Kraków");
@@ -183,6 +210,15 @@ TEST_F(Uczestnicy, ListaPosortowanaBezWzgleduNaWielkoscLiterPolskimAlfabetem) {
                                   "Lis;Olga;;", "Łukasik;Ewa;;", "Nowak;Anna;;", "nowak;Anna;;",
                                   "Zieliński;Jan;;"}));
   EXPECT_EQ(okno->lista_uczestnikow->ItemIndex(), 0);
+}
+
+TEST_F(Uczestnicy, ListaPoNazwiskuPotemResztaLinii) {
+  // The surname decides before the collation sees the ";" after it.
+  UstawBaze(kNaglowek + cp1250::koduj("Nowak-Kowalska;Anna;;\r\nNowakowski;Jan;;\r\nNowak;Zofia;;Radom\r\n"
+                                       "Nowak;anna;;\r\nNowak;Zofia;;Opole\r\nNOWAK;Anna;;\r\nNowak\r\n"));
+  Wybierz();
+  EXPECT_EQ(Linie(), (QStringList{"Nowak", "Nowak;anna;;", "NOWAK;Anna;;", "Nowak;Zofia;;Opole", "Nowak;Zofia;;Radom",
+                                  "Nowak-Kowalska;Anna;;", "Nowakowski;Jan;;"}));
 }
 
 TEST_F(Uczestnicy, DwieDodaneOsobyWKolejnosciNazwisk) {

@@ -2,10 +2,14 @@
 // and settings it loads, and what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 
+#include <jerror.h>
+
 #include "memo_pliki.h"
+#include "obrazki_testowe.h"
 #include "zaswiadczenia_okno.h"
 
 namespace {
@@ -283,6 +287,26 @@ TEST_F(Zaswiadczenia, LogoZaladowaneAlboPoprzednieGdyPlikuBrak) {
   EXPECT_TRUE(dialogi.bledy[0].startsWith("JPEG error #")) << dialogi.bledy[0].toStdString();
   EXPECT_FALSE(Otwarty());
   EXPECT_TRUE(okno->SpeedButton1->isEnabled());
+}
+
+TEST_F(Zaswiadczenia, ZbytDuzeLogoOdrzuconeOdRazu) {
+  Uczestnik(1, "BHP rob");
+  drzewo->Zapisz("Admini/ramka.jpg", ZFalszywymRozmiarem(16000, 5000));
+  ASSERT_TRUE(ZapiszRozdety(drzewo->Sciezka("Admini/sto.jpg"), KodujJpeg(32, 16), qint64(100) << 20));
+  for (const char* plik : {"Admini/ramka.jpg", "Admini/sto.jpg"}) {
+    SCOPED_TRACE(plik);
+    TParametryLogo l;
+    l.sciezka = drzewo->Sciezka(plik);
+    Ustaw(l);
+    dialogi.bledy.clear();
+    QElapsedTimer czas;
+    czas.start();
+    Otworz(1);
+    EXPECT_LT(czas.elapsed(), 1000);
+    EXPECT_EQ(dialogi.bledy, QStringList{QStringLiteral("JPEG error #%1").arg(JERR_IMAGE_TOO_BIG)});
+    EXPECT_FALSE(Otwarty());
+    EXPECT_TRUE(okno->SpeedButton1->isEnabled());
+  }
 }
 
 }  // namespace
