@@ -9,6 +9,7 @@
 #include "firma_dane.h"
 #include "kurs.h"
 #include "pliki.h"
+#include "ustawienia_sieci.h"
 #include "zbior_klientow.h"
 
 namespace {
@@ -159,6 +160,15 @@ TZbiorKlientow Klienci() {
   return z;
 }
 
+// The course register takes info1 to info3 as telephone, fax and e-mail.
+TEtykietyInfo EtykietyInfo() {
+  TEtykietyInfo e;
+  e.UstawEtykiete(1, QStringLiteral("Telefon"));
+  e.UstawEtykiete(2, QStringLiteral("Fax"));
+  e.UstawEtykiete(3, QStringLiteral("E-mail"));
+  return e;
+}
+
 }  // namespace
 
 namespace przyklad {
@@ -169,6 +179,7 @@ QStringList Zapisz(const QString& katalog, const QDate& dzis) {
       {kKursBiezacy, [&](const QString& s) { Rekord(KursBiezacy(dzis)).Zapisz(s); }},
       {kKursZrealizowany, [&](const QString& s) { Rekord(KursZrealizowany(dzis)).Zapisz(s); }},
       {kKlienci, [](const QString& s) { Klienci().Zapisz(s); }},
+      {kEtykietyInfo, [](const QString& s) { EtykietyInfo().Zapisz(s); }},
   };
   QStringList zapisane;
   for (const auto& [ogon, zapisz] : probki) {

@@ -11,7 +11,7 @@ esac
 cd "$(dirname "$0")/.."
 echo "Instaluję pakiety…"
 bash skrypty/zaleznosci.sh
-if [ -f build/build.ninja ]; then
+if [ -x "build/$program/$program" ]; then
   echo "Buduję…"
 else
   echo "Buduję (pierwsza budowa może potrwać kilka minut)…"

@@ -10,6 +10,7 @@
 #include "memo_pliki.h"
 #include "okno_testowe.h"
 #include "przyklad.h"
+#include "ustawienia_sieci.h"
 #include "zbior_klientow.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct Przyklad : OknoTestowe {
 
 TEST_F(Przyklad, KursyCzytaOknoARaportZnajdujeZrealizowany) {
   ASSERT_EQ(Zapisz(), QStringList({przyklad::kFirma, przyklad::kKursBiezacy, przyklad::kKursZrealizowany,
-                                   przyklad::kKlienci}));
+                                   przyklad::kKlienci, przyklad::kEtykietyInfo}));
   const QDate dzis = zegar::Dzis();
 
   Czytaj(QStringLiteral("przyklad_biezacy.szk"));
@@ -69,6 +70,11 @@ TEST_F(Przyklad, FirmaIListaKlientowWFormatachProgramow) {
   EXPECT_EQ(z.Tekst(TZbiorKlientow::info3, 2), "piekarnia@klos.example");
   EXPECT_TRUE(z.Wolna(4));
   EXPECT_EQ(z.Tekst(TZbiorKlientow::lp, 500), "501");
+
+  const TEtykietyInfo etykiety = TEtykietyInfo::Czytaj(drzewo->Sciezka("Admini/info.dat"));
+  EXPECT_EQ(etykiety.Etykieta(1), "Telefon");
+  EXPECT_EQ(etykiety.Etykieta(3), "E-mail");
+  EXPECT_TRUE(etykiety.Etykieta(4).isEmpty());
 }
 
 TEST_F(Przyklad, DrugiPrzebiegZostawiaZmianyUzytkownika) {
