@@ -28,6 +28,10 @@ void TUstawieniaSieci::Zapisz(const QString& sciezka) const { pliki::ZapiszRekor
 
 QString TEtykietyInfo::Etykieta(int i) const { return cp1250::czytajString(bajty_, Offset(i), DlugoscEtykiety); }
 
+void TEtykietyInfo::UstawEtykiete(int i, const QString& tekst) {
+  cp1250::zapiszString(bajty_, Offset(i), DlugoscEtykiety, tekst);
+}
+
 TEtykietyInfo TEtykietyInfo::Czytaj(const QString& sciezka) {
   return TEtykietyInfo(pliki::CzytajRekord(sciezka, Rozmiar));
 }

@@ -44,6 +44,7 @@ class TEtykietyInfo {
 
   const QByteArray& Bajty() const { return bajty_; }
   QString Etykieta(int i) const;
+  void UstawEtykiete(int i, const QString& tekst);
 
   static TEtykietyInfo Czytaj(const QString& sciezka);
   void Zapisz(const QString& sciezka) const;
