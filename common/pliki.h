@@ -61,7 +61,10 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst);
 
 // Names in `katalog` that match the wildcard `wzorzec` without regard to case,
 // hidden entries and folders included, in case-insensitive name order.
-// A missing folder gives an empty list.
+// A missing folder gives an empty list. A name that is not UTF-8 (Windows-1250
+// bytes of a file copied from Windows) matches and sorts as it reads in
+// Windows-1250, and every function here opens it by the bytes the folder holds
+// (its text stands for those bytes and is not for showing).
 QStringList Lista(const QString& katalog, const QString& wzorzec);
 // Deletes a file as the original file system did: false, and the file
 // stays, when it is missing, is no regular file or has no write bit in its
