@@ -48,7 +48,8 @@ QByteArray CzytajPlik(const QString& sciezka);
 // - A symbolic link is written through to the file it names; the link stays.
 // - Where the folder takes no new file but the file itself may be written, the
 //   file is written in place, and a failed write puts its old bytes back.
-// - The folder is synced after the file replaced the old one.
+// - The folder is synced after the file replaced the old one; once the file is
+//   in place the save is done, and a folder that cannot be synced is no error.
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane);
 inline void ZapiszRekord(const QString& sciezka, const QByteArray& rekord) { ZapiszPlik(sciezka, rekord); }
 

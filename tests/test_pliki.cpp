@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "awarie.h"
 #include "bledy.h"
 #include "drzewo.h"
 #include "platforma.h"
@@ -350,6 +351,20 @@ TEST(Pliki, FolderBezNowychPlikowZapisujeWMiejscuIOddajeStareBajty) {
   ASSERT_TRUE(w.zakonczone);
   EXPECT_EQ(w.raport, "0 " + QByteArray(80, 'n') + " 101 " + QByteArray(80, 'n'));
   EXPECT_EQ(PlikiW(folder), QStringList{"panel.dat"});
+}
+
+// Once the new file is in place the save is done, whether or not the folder
+// could be synced after it.
+TEST(Pliki, NieudanaSynchronizacjaFolderuPoZamianieToUdanyZapis) {
+  DrzewoTestowe d;
+  d.Zapisz("Admini/panel.dat", "stary");
+  const AwariaSynchronizacjiFolderu awaria;
+  EXPECT_EQ(Kod([&] { pliki::ZapiszPlik(d.Sciezka("Admini/panel.dat"), "nowy"); }), "0");
+  EXPECT_EQ(Kod([&] { pliki::ZapiszTekst(d.Sciezka("Admini/nowy.txt"), "tekst"); }), "0");
+  EXPECT_GE(awaria.Ile(), 2);  // the failure was met, not passed by
+  EXPECT_EQ(d.Czytaj("Admini/panel.dat"), QByteArray("nowy"));
+  EXPECT_EQ(d.Czytaj("Admini/nowy.txt"), QByteArray("tekst"));
+  EXPECT_EQ(PlikiW(d.Sciezka("Admini")), (QStringList{"nowy.txt", "panel.dat"}));
 }
 
 // ------------------------------------------------------------ file-size limit
