@@ -1,12 +1,12 @@
 #include "pliki.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,7 +56,92 @@ int Zamknij(int fd) {
   return r != 0 && errno == EINTR ? 0 : r;
 }
 
-QByteArray Natywna(const QString& sciezka) { return QFile::encodeName(sciezka); }
+// Length of the UTF-8 character at the start of `b`, 0 when none starts there
+// (a stray or cut-off byte, an overlong form, a surrogate, beyond U+10FFFF).
+qsizetype DlugoscZnakuUtf8(std::string_view b) {
+  auto dalszy = [&](qsizetype i, unsigned char od = 0x80, unsigned char d = 0xBF) {
+    return i < qsizetype(b.size()) && static_cast<unsigned char>(b[i]) >= od && static_cast<unsigned char>(b[i]) <= d;
+  };
+  const unsigned char c = b[0];
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return dalszy(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    const bool drugi = c == 0xE0 ? dalszy(1, 0xA0) : c == 0xED ? dalszy(1, 0x80, 0x9F) : dalszy(1);
+    return drugi && dalszy(2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    const bool drugi = c == 0xF0 ? dalszy(1, 0x90) : c == 0xF4 ? dalszy(1, 0x80, 0x8F) : dalszy(1);
+    return drugi && dalszy(2) && dalszy(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+// A name that is not UTF-8 (a file copied from Windows keeps its name in
+// Windows-1250 bytes) must open again by the bytes the folder gave. Qt's own
+// decodeName puts U+FFFD in place of such a byte and the byte is lost, so the
+// names listed here keep each byte that is no part of a UTF-8 character as the
+// lone surrogate U+DC00 + byte, which no real name holds; Natywna turns it back.
+constexpr char16_t kBajtNazwy = 0xDC00;
+
+bool JestBajtemNazwy(char16_t z) { return z >= kBajtNazwy + 0x80 && z <= kBajtNazwy + 0xFF; }
+
+bool JestUtf8(std::string_view b) {
+  for (qsizetype i = 0, n; i < qsizetype(b.size()); i += n)
+    if ((n = DlugoscZnakuUtf8(b.substr(i))) == 0) return false;
+  return true;
+}
+
+QString NazwaBezStrat(std::string_view b) {
+  if (JestUtf8(b)) return QString::fromUtf8(b.data(), qsizetype(b.size()));
+  QString wynik;
+  for (qsizetype i = 0, n; i < qsizetype(b.size()); i += n) {
+    n = DlugoscZnakuUtf8(b.substr(i));
+    if (n > 0) {
+      wynik += QString::fromUtf8(b.data() + i, n);
+    } else {
+      wynik += QChar(char16_t(kBajtNazwy + static_cast<unsigned char>(b[i])));
+      n = 1;
+    }
+  }
+  return wynik;
+}
+
+// A name as a user reads it: UTF-8, or else Windows-1250.
+QString NazwaCzytelna(std::string_view b) {
+  const QByteArray bajty(b.data(), b.size());
+  return JestUtf8(b) ? QString::fromUtf8(bajty) : cp1250::dekoduj(bajty);
+}
+
+QByteArray Natywna(const QString& sciezka) {
+  if (std::none_of(sciezka.begin(), sciezka.end(), [](QChar z) { return JestBajtemNazwy(z.unicode()); }))
+    return QFile::encodeName(sciezka);
+  QByteArray wynik;
+  qsizetype od = 0;  // start of the text not yet encoded
+  for (qsizetype i = 0; i < sciezka.size(); ++i) {
+    const char16_t z = sciezka[i].unicode();
+    if (QChar::isHighSurrogate(z) && i + 1 < sciezka.size() && QChar::isLowSurrogate(sciezka[i + 1].unicode())) {
+      ++i;  // a character beyond the basic plane, not a kept byte
+    } else if (JestBajtemNazwy(z)) {
+      wynik += QStringView(sciezka).mid(od, i - od).toUtf8();
+      wynik += char(z - kBajtNazwy);
+      od = i + 1;
+    }
+  }
+  return wynik + QStringView(sciezka).mid(od).toUtf8();
+}
+
+// Every entry of a folder but "." and "..", read without a stat of each.
+template <typename F>
+void PrzejdzKatalog(const QString& katalog, F&& kazdy) {
+  DIR* d = ::opendir(Natywna(katalog).constData());
+  if (!d) return;
+  while (const dirent* w = ::readdir(d)) {
+    const char* n = w->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    kazdy(std::string_view(n));
+  }
+  ::closedir(d);
+}
 
 QByteArray FolderNatywny(const QByteArray& sciezka) {
   const qsizetype ukosnik = sciezka.lastIndexOf('/');
@@ -205,22 +290,25 @@ bool FolderOdmawia(int e) { return e == EACCES || e == EPERM; }
 QString Sciezka(const QString& katalog, const QString& ogon) {
   QString wynik = katalog;
   const QStringList nazwy = ogon.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::KeepEmptyParts);
-  bool istnieje = QFileInfo(katalog).isDir();
+  bool istnieje = JestFolderem(Natywna(katalog));
   for (int i = 0; i < nazwy.size(); ++i) {
     const QString& nazwa = nazwy[i];
     if (i > 0 || !nazwa.isEmpty() || wynik.isEmpty()) wynik += QLatin1Char('/');
     if (nazwa.isEmpty()) continue;
     QString wybrana = nazwa;
     if (istnieje && !nazwa.contains(QLatin1Char('*')) && !nazwa.contains(QLatin1Char('?'))) {
-      const QString dokladna = wynik + nazwa;
-      if (!QFileInfo::exists(dokladna)) {
-        const QStringList wpisy = QDir(wynik).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        auto it = std::find_if(wpisy.begin(), wpisy.end(), [&](const QString& w) {
-          return w.compare(nazwa, Qt::CaseInsensitive) == 0;
+      struct stat st{};
+      if (::stat(Natywna(wynik + nazwa).constData(), &st) != 0) {
+        // Of several spellings the first in name order, whatever order the folder keeps.
+        bool znaleziona = false;
+        PrzejdzKatalog(wynik, [&](std::string_view n) {
+          const QString w = NazwaBezStrat(n);
+          if (w.compare(nazwa, Qt::CaseInsensitive) != 0 || (znaleziona && w >= wybrana)) return;
+          wybrana = w;
+          znaleziona = true;
         });
-        if (it != wpisy.end()) wybrana = *it;
       }
-      istnieje = QFileInfo(wynik + wybrana).isDir();
+      istnieje = JestFolderem(Natywna(wynik + wybrana));
     } else {
       istnieje = false;
     }
@@ -230,8 +318,8 @@ QString Sciezka(const QString& katalog, const QString& ogon) {
 }
 
 bool PlikIstnieje(const QString& sciezka) {
-  const QFileInfo fi(sciezka);
-  return fi.exists() && !fi.isDir();
+  struct stat st{};
+  return ::stat(Natywna(sciezka).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 QByteArray CzytajRekord(const QString& sciezka, int rozmiar) {
@@ -305,12 +393,12 @@ void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
     throw BladWeWy(KodBledu(e));
   }
   // The folder too, so that a power cut leaves the old file or the new one.
+  // The file already holds the new bytes: a folder that cannot be synced does
+  // not make the save a failed one, and callers take it as done.
   const int katalog = BezPrzerwan([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (katalog >= 0) {
-    const bool zsynchronizowany = Synchronizuj(katalog);
-    const int e = errno;
+    Synchronizuj(katalog);
     Zamknij(katalog);
-    if (!zsynchronizowany) throw BladWeWy(KodBledu(e));
   }
 }
 
@@ -376,19 +464,6 @@ bool MaZnakiSpozaAscii(std::string_view t) {
   return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// Every entry of a folder but "." and "..", read without a stat of each.
-template <typename F>
-void PrzejdzKatalog(const QString& katalog, F&& kazdy) {
-  DIR* d = ::opendir(Natywna(katalog).constData());
-  if (!d) return;
-  while (const dirent* w = ::readdir(d)) {
-    const char* n = w->d_name;
-    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
-    kazdy(std::string_view(n));
-  }
-  ::closedir(d);
-}
-
 // A name as it stands in the folder against a pattern; plain ASCII is
 // compared byte by byte, anything else as decoded text.
 class Wzorzec {
@@ -402,7 +477,7 @@ class Wzorzec {
         auto male = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
         return male(a) == male(b);
       });
-    return PasujeDoWzorca(QFile::decodeName(QByteArray(nazwa.data(), nazwa.size())), tekst_);
+    return PasujeDoWzorca(NazwaCzytelna(nazwa), tekst_);
   }
 
  private:
@@ -417,14 +492,21 @@ bool PasujeDoWzorca(QStringView nazwa, QStringView wzorzec) {
 }
 
 QStringList Lista(const QString& katalog, const QString& wzorzec) {
-  QStringList wynik;
+  struct Wpis {
+    QString czytelna, bezStrat;
+  };
+  std::vector<Wpis> wpisy;
   const Wzorzec w(wzorzec);
   PrzejdzKatalog(katalog, [&](std::string_view n) {
-    if (w.Pasuje(n)) wynik << QFile::decodeName(QByteArray(n.data(), n.size()));
+    if (w.Pasuje(n)) wpisy.push_back({NazwaCzytelna(n), NazwaBezStrat(n)});
   });
-  std::sort(wynik.begin(), wynik.end(), [](const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) < 0;
+  std::sort(wpisy.begin(), wpisy.end(), [](const Wpis& a, const Wpis& b) {
+    const int r = a.czytelna.compare(b.czytelna, Qt::CaseInsensitive);
+    return r != 0 ? r < 0 : a.bezStrat < b.bezStrat;
   });
+  QStringList wynik;
+  wynik.reserve(qsizetype(wpisy.size()));
+  for (const Wpis& p : wpisy) wynik << p.bezStrat;
   return wynik;
 }
 

@@ -48,7 +48,8 @@ QByteArray CzytajPlik(const QString& sciezka);
 // - A symbolic link is written through to the file it names; the link stays.
 // - Where the folder takes no new file but the file itself may be written, the
 //   file is written in place, and a failed write puts its old bytes back.
-// - The folder is synced after the file replaced the old one.
+// - The folder is synced after the file replaced the old one; once the file is
+//   in place the save is done, and a folder that cannot be synced is no error.
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane);
 inline void ZapiszRekord(const QString& sciezka, const QByteArray& rekord) { ZapiszPlik(sciezka, rekord); }
 
@@ -61,7 +62,10 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst);
 
 // Names in `katalog` that match the wildcard `wzorzec` without regard to case,
 // hidden entries and folders included, in case-insensitive name order.
-// A missing folder gives an empty list.
+// A missing folder gives an empty list. A name that is not UTF-8 (Windows-1250
+// bytes of a file copied from Windows) matches and sorts as it reads in
+// Windows-1250, and every function here opens it by the bytes the folder holds
+// (its text stands for those bytes and is not for showing).
 QStringList Lista(const QString& katalog, const QString& wzorzec);
 // Deletes a file as the original file system did: false, and the file
 // stays, when it is missing, is no regular file or has no write bit in its

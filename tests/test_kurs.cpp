@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "awarie.h"
 #include "bledy.h"
 #include "cp1250.h"
 #include "daty.h"
@@ -148,6 +149,25 @@ TEST_F(Kurs, NieudanyZapisZostawiaStaryPlik) {
   EXPECT_EQ(okno->SaveDialog1.FileName, Plik("folder.szk"));
   EXPECT_EQ(drzewo->Czytaj("Szkolenia/k.szk"), stary);
   EXPECT_EQ(QDir(drzewo->Sciezka("Szkolenia")).entryList(QDir::Files | QDir::Hidden), QStringList{"k.szk"});
+}
+
+// The file already holds the new course when the folder's sync fails: the
+// window follows the file.
+TEST_F(Kurs, ZapisZNieudanaSynchronizacjaFolderuSieLiczy) {
+  okno->zaklad1->setText("Stary");
+  Zapisz("k.szk");
+  const AwariaSynchronizacjiFolderu awaria;
+  okno->zaklad1->setText("Nowy");
+  Zapisz("n.szk");
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(',').toStdString();
+  EXPECT_GE(awaria.Ile(), 1);
+  EXPECT_EQ(okno->windowTitle(), Plik("n.szk"));
+  EXPECT_EQ(okno->SaveDialog1.FileName, Plik("n.szk"));
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Szkolenia/n.szk"), 0, 80), "Nowy");
+  // The re-save without a dialog goes to the same file and counts as done too.
+  okno->lista->UstawKomorke(1, 1, "Anna");
+  EXPECT_NO_THROW(okno->ZapiszBiezacyKurs());
+  EXPECT_EQ(TDaneSzkolenia::Czytaj(Plik("n.szk")).Komorka(1, 1), "Anna");
 }
 
 TEST_F(Kurs, ZapiszBiezacyKursZachowujeNaglowek) {

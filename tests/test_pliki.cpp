@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "awarie.h"
 #include "bledy.h"
 #include "drzewo.h"
 #include "platforma.h"
@@ -115,6 +116,42 @@ TEST(Pliki, ListaWgWzorcaZUkrytymiIFolderami) {
   };
   for (const auto& w : wzorce)
     EXPECT_EQ(pliki::PasujeDoWzorca(QString::fromUtf8(w.nazwa), QString::fromUtf8(w.wzorzec)), w.pasuje) << w.nazwa << " " << w.wzorzec;
+}
+
+// Names that are not UTF-8 open by the bytes the listing found, and match and
+// sort as they read in Windows-1250.
+TEST(Pliki, NazwySpozaUtf8OtwieraneTymiSamymiBajtami) {
+  DrzewoTestowe d;
+  const QString folder = d.Sciezka("Szkolenia");
+  const QByteArray nazwy[] = {
+      "a.szk",
+      "b\xB3\xF3" "d\x9F.szk",                // "błódź" in Windows-1250
+      "c\xC5\x82.szk",                        // "cł", UTF-8
+      "d\xED\xB2\xB3.szk",                    // a surrogate written as UTF-8: no character
+      "e\xF0\x9F\x98\x80\xB3.szk",            // a character beyond the basic plane, then a stray byte
+      "f\xC5.szk",                            // a sequence cut off
+      "g\xC0\xAF.szk",                        // an overlong form
+  };
+  for (const QByteArray& n : nazwy) ASSERT_TRUE(d.ZapiszPodBajtami("Szkolenia", n, "stare " + n)) << n.toHex().constData();
+  ASSERT_TRUE(d.ZapiszPodBajtami("Szkolenia", "h\xA3.txt", "inny"));
+  const QStringList lista = pliki::Lista(folder, "*.szk");
+  ASSERT_EQ(lista.size(), std::size(nazwy));
+  EXPECT_EQ(pliki::Licz(folder, "*.szk"), lista.size());
+  for (qsizetype i = 0; i < lista.size(); ++i) {
+    const QByteArray& n = nazwy[i];  // a to g: the order of the table
+    const QString sciezka = folder + '/' + lista[i];
+    EXPECT_TRUE(pliki::PlikIstnieje(sciezka)) << n.toHex().constData();
+    EXPECT_EQ(pliki::CzytajPlik(sciezka), "stare " + n) << n.toHex().constData();
+    pliki::ZapiszPlik(sciezka, "nowe " + n);
+    EXPECT_EQ(d.CzytajPodBajtami("Szkolenia", n), "nowe " + n) << n.toHex().constData();
+  }
+  EXPECT_EQ(pliki::Licz(folder, "*"), std::size(nazwy) + 1);  // each save replaced its own file
+  EXPECT_EQ(lista[2], QString::fromUtf8("c\xC5\x82.szk"));  // a UTF-8 name stays as it reads
+  // The pattern meets the name as it reads, case ignored.
+  const QStringList lodz = pliki::Lista(folder, QString::fromUtf8("BŁÓDŹ.*"));
+  ASSERT_EQ(lodz.size(), 1);
+  EXPECT_EQ(pliki::CzytajPlik(folder + '/' + lodz[0]), "nowe " + nazwy[1]);
+  EXPECT_EQ(pliki::Lista(folder, "h?.txt").size(), 1);
 }
 
 TEST(Pliki, TekstyWindows1250ZCrLf) {
@@ -314,6 +351,20 @@ TEST(Pliki, FolderBezNowychPlikowZapisujeWMiejscuIOddajeStareBajty) {
   ASSERT_TRUE(w.zakonczone);
   EXPECT_EQ(w.raport, "0 " + QByteArray(80, 'n') + " 101 " + QByteArray(80, 'n'));
   EXPECT_EQ(PlikiW(folder), QStringList{"panel.dat"});
+}
+
+// Once the new file is in place the save is done, whether or not the folder
+// could be synced after it.
+TEST(Pliki, NieudanaSynchronizacjaFolderuPoZamianieToUdanyZapis) {
+  DrzewoTestowe d;
+  d.Zapisz("Admini/panel.dat", "stary");
+  const AwariaSynchronizacjiFolderu awaria;
+  EXPECT_EQ(Kod([&] { pliki::ZapiszPlik(d.Sciezka("Admini/panel.dat"), "nowy"); }), "0");
+  EXPECT_EQ(Kod([&] { pliki::ZapiszTekst(d.Sciezka("Admini/nowy.txt"), "tekst"); }), "0");
+  EXPECT_GE(awaria.Ile(), 2);  // the failure was met, not passed by
+  EXPECT_EQ(d.Czytaj("Admini/panel.dat"), QByteArray("nowy"));
+  EXPECT_EQ(d.Czytaj("Admini/nowy.txt"), QByteArray("tekst"));
+  EXPECT_EQ(PlikiW(d.Sciezka("Admini")), (QStringList{"nowy.txt", "panel.dat"}));
 }
 
 // ------------------------------------------------------------ file-size limit

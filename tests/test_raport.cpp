@@ -190,6 +190,27 @@ TEST_F(Raport, DziesiecPlikowTrzyNaLiscie) {
   EXPECT_TRUE(okno->SpeedButton22->isEnabled());
 }
 
+// A course file copied from Windows keeps its name in Windows-1250 bytes: the
+// search opens it by those bytes, and it agrees with the count at start-up.
+TEST_F(Raport, NazwaWWindows1250MiedzyInnymi) {
+  Dodaj("a.szk", Kurs{QStringLiteral("Pierwsza")});
+  ASSERT_TRUE(drzewo->ZapiszPodBajtami("Szkolenia", "b\xB3\xF3" "d\x9F.szk", Rekord(Kurs{QStringLiteral("Druga z Łodzi")})));
+  Dodaj("c.szk", Kurs{QStringLiteral("Trzecia")});
+
+  okno.reset();
+  okno = std::make_unique<Tbaza_f>();
+  EXPECT_EQ(okno->Label77->text(), "3");
+  Wykonaj(*okno, &Tbaza_f::SpeedButton6Click);
+  okno->na_dzien->setDate(QDate(2015, 3, 7));
+  Szukaj();
+  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(",").toStdString();
+  EXPECT_EQ(okno->Label42->text(), "3");
+  EXPECT_EQ(okno->Label43->text(), "3");
+  const QStringList linie = LinieMemo(okno->Memo3);
+  ASSERT_EQ(linie.size(), 2 + 3 * 7);
+  EXPECT_EQ((QStringList{linie[2], linie[9], linie[16]}), (QStringList{"Pierwsza", "Druga z Łodzi", "Trzecia"}));
+}
+
 TEST_F(Raport, PustyFolder) {
   okno->Label43->setText(QStringLiteral("7"));
   Szukaj();

@@ -2,6 +2,7 @@
 // A temporary data tree for one test, made the current directory while it lives.
 #include <QByteArray>
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,8 +15,13 @@ class DrzewoTestowe {
   QString Sciezka(const QString& wzgledna) const { return dir_.path() + QLatin1Char('/') + wzgledna; }
   QByteArray Czytaj(const QString& wzgledna) const;
   void Zapisz(const QString& wzgledna, const QByteArray& dane) const;
+  // A file in the folder `wzgledna` named by the bytes `nazwa`, which need not
+  // be UTF-8 (Qt could neither write nor remove it); it goes with the tree.
+  bool ZapiszPodBajtami(const QString& wzgledna, const QByteArray& nazwa, const QByteArray& dane);
+  QByteArray CzytajPodBajtami(const QString& wzgledna, const QByteArray& nazwa) const;
 
  private:
   QTemporaryDir dir_;
   QString poprzedni_;
+  QList<QByteArray> podBajtami_;
 };
