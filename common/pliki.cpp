@@ -1,7 +1,6 @@
 #include "pliki.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -289,7 +288,13 @@ bool FolderOdmawia(int e) { return e == EACCES || e == EPERM; }
 
 QString Sciezka(const QString& katalog, const QString& ogon) {
   QString wynik = katalog;
-  const QStringList nazwy = ogon.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::KeepEmptyParts);
+  // Split by hand: a regular expression takes no text that holds a kept byte
+  // of a listed name (a lone surrogate) and would leave the tail whole.
+  QStringList nazwy{QString()};
+  for (const QChar z : ogon) {
+    if (z == QLatin1Char('\\') || z == QLatin1Char('/')) nazwy << QString();
+    else nazwy.last() += z;
+  }
   bool istnieje = JestFolderem(Natywna(katalog));
   for (int i = 0; i < nazwy.size(); ++i) {
     const QString& nazwa = nazwy[i];

@@ -141,6 +141,11 @@ TEST(Pliki, NazwySpozaUtf8OtwieraneTymiSamymiBajtami) {
     const QByteArray& n = nazwy[i];  // a to g: the order of the table
     const QString sciezka = folder + '/' + lista[i];
     EXPECT_TRUE(pliki::PlikIstnieje(sciezka)) << n.toHex().constData();
+    // A listed name in the tail of a path, with the folder's case to match.
+    EXPECT_EQ(pliki::Sciezka(d.Korzen(), "\\SZKOLENIA\\" + lista[i]), sciezka) << n.toHex().constData();
+    QString wielkie = lista[i];  // QString::toUpper would turn a kept byte into U+FFFD
+    for (QChar& z : wielkie) z = z >= 'a' && z <= 'z' ? QChar(z.unicode() - 'a' + 'A') : z;
+    EXPECT_EQ(pliki::Sciezka(d.Korzen(), "\\szkolenia\\" + wielkie), sciezka) << n.toHex().constData();
     EXPECT_EQ(pliki::CzytajPlik(sciezka), "stare " + n) << n.toHex().constData();
     pliki::ZapiszPlik(sciezka, "nowe " + n);
     EXPECT_EQ(d.CzytajPodBajtami("Szkolenia", n), "nowe " + n) << n.toHex().constData();
