@@ -374,5 +374,8 @@ void StringGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& p
 
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (zablokowana_ || Stala(index.column(), index.row())) return false;
+  // The current cell may lie out of sight (a sort shows the list from its
+  // top): typing brings it into view, so that the user sees what is typed.
+  if (trigger == AnyKeyPressed || trigger == EditKeyPressed) scrollTo(index);
   return QTableWidget::edit(index, trigger, event);
 }

@@ -870,6 +870,40 @@ TEST_F(Siatka, WidokOdPierwszegoWierszaIKolumny) {
   }
 }
 
+// A sort shows the list from its top while the current cell stays far below:
+// what is typed next goes to that cell, and the view goes with it.
+TEST_F(Siatka, PisanieWBiezacejKomorcePozaWidokiem) {
+  StringGrid* l = okno->lista;
+  const auto edytorWidoczny = [&] {
+    const QLineEdit* e = Edytor();
+    return e && l->viewport()->rect().contains(e->geometry());
+  };
+  struct Przypadek {
+    const char* co;
+    std::function<void()> klawisz;
+    const char* wKomorce;
+  };
+  const Przypadek przypadki[] = {
+      {"a letter", [l] { QTest::keyClick(l, 'Q'); }, "Q"},
+      {"F2", [l] { QTest::keyClick(l, Qt::Key_F2); }, ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    l->UstawBiezaca(8, 80);
+    dialogi.Tak();
+    Wykonaj(*okno, &Tbaza_f::SpeedButton43Click);
+    ASSERT_EQ(Biezaca(), std::make_pair(8, 80));
+    ASSERT_EQ(l->rowAt(0), 1);
+    l->setFocus();
+    p.klawisz();
+    EXPECT_TRUE(edytorWidoczny());
+    EXPECT_EQ(l->visualRect(l->model()->index(80, 8)).intersected(l->viewport()->rect()),
+              l->visualRect(l->model()->index(80, 8)));
+    EXPECT_EQ(C(8, 80), p.wKomorce);
+    if (QLineEdit* e = Edytor()) QTest::keyClick(e, Qt::Key_Escape);
+  }
+}
+
 // An archived course can be read: its grid scrolls, but takes no key, click or double click.
 TEST_F(Siatka, ZablokowanyKursPrzewijaSieINicNieZmienia) {
   T kurs;
