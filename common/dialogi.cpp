@@ -5,7 +5,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -207,9 +209,23 @@ std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
 
 bool DialogiQt::drukowanie(Drukarka& drukarka) { return drukarka.OknoDrukowania(Rodzic()); }
 
+namespace {
+// A font given by its style bits, as the font file stores them, named by the
+// family's own style that those bits select. Qt's font dialog looks its style
+// up by a name built from the bits ("Normal", translated "Normalny"), which
+// families name otherwise ("Regular", "Book"), and then shows and returns the
+// first style of its list, often a bold or an italic one.
+QFont ZNazwaStylu(QFont f) {
+  if (!f.styleName().isEmpty()) return f;
+  const QString styl = QFontInfo(f).styleName();
+  if (QFontDatabase::styles(f.family()).contains(styl)) f.setStyleName(styl);
+  return f;
+}
+}  // namespace
+
 std::optional<QFont> DialogiQt::czcionka(const QFont& poczatkowa) {
   bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, poczatkowa, Rodzic());
+  const QFont f = QFontDialog::getFont(&ok, ZNazwaStylu(poczatkowa), Rodzic());
   if (!ok) return std::nullopt;
   return f;
 }
@@ -249,7 +265,7 @@ std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& po
   auto* czcionka = new QFontDialog(&okno);
   czcionka->setWindowFlags(Qt::Widget);
   czcionka->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
-  czcionka->setCurrentFont(poczatkowa.czcionka);
+  czcionka->setCurrentFont(ZNazwaStylu(poczatkowa.czcionka));
   // Escape inside the embedded dialog would hide only it: it closes the whole dialog.
   QObject::connect(czcionka, &QDialog::rejected, &okno, &QDialog::reject);
   uklad->addWidget(czcionka);

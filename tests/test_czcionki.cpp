@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QListView>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <QtEndian>
 
 #include "bledy.h"
@@ -276,6 +279,37 @@ TEST(OknoCzcionki, KolorWybranyIZachowany) {
     });
   });
   EXPECT_FALSE(w);
+}
+
+TEST(OknoCzcionki, StylZBitowPokazanyIZwroconyJakPodany) {
+  // The preset from the font file has style bits and no style name. The
+  // dialog must come back with those bits for every family, whatever names
+  // its styles carry ("Regular", "Book", "Oblique"), also while Qt speaks
+  // Polish and calls the plain style "Normalny".
+  QTranslator polski;
+  ASSERT_TRUE(polski.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  const struct {
+    bool gruba, pochyla;
+  } style[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const bool poPolsku : {false, true}) {
+    if (poPolsku) QCoreApplication::installTranslator(&polski);
+    for (const char* rodzina : {"Liberation Sans", "DejaVu Sans", "DejaVu Serif"}) {
+      for (const auto& s : style) {
+        SCOPED_TRACE(testing::Message() << rodzina << " bold " << s.gruba << " italic " << s.pochyla << " pl "
+                                        << poPolsku);
+        const QFont f = Czcionka(QString::fromLatin1(rodzina), 12, s.gruba, s.pochyla);
+        const auto w = Odpowiedz({f, Qt::black}, [](QDialog& o) { o.accept(); });
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->czcionka.family(), QString::fromLatin1(rodzina));
+        EXPECT_EQ(w->czcionka.bold(), s.gruba);
+        EXPECT_EQ(w->czcionka.italic(), s.pochyla);
+        EXPECT_EQ(w->czcionka.pointSize(), 12);
+        // The family's own face, not a condensed one of the same weight.
+        EXPECT_EQ(QFontInfo(w->czcionka).styleName(), QFontInfo(f).styleName());
+      }
+    }
+  }
+  QCoreApplication::removeTranslator(&polski);
 }
 
 }  // namespace
