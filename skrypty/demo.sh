@@ -8,6 +8,8 @@ case "$program" in
   szkolenia|merivane) ;;
   *) echo "usage: bash skrypty/demo.sh [szkolenia|merivane]" >&2; exit 2 ;;
 esac
+# A tree named relative to where the script is run, not to the repository.
+demo_uzytkownika="${DEMO_KATALOG:+$(realpath -m -- "$DEMO_KATALOG")}"
 cd "$(dirname "$0")/.."
 echo "Instaluję pakiety…"
 bash skrypty/zaleznosci.sh
@@ -17,7 +19,7 @@ else
   echo "Buduję (pierwsza budowa może potrwać kilka minut)…"
 fi
 bash skrypty/zbuduj.sh szkolenia merivane dane_przykladowe
-demo="${DEMO_KATALOG:-$PWD/build/demo}"
+demo="${demo_uzytkownika:-$PWD/build/demo}"
 echo "Przygotowuję dane demonstracyjne w $demo…"
 for f in Admini Szkolenia Firmy Koperty Biblioteki Plany Raporty Komentarze Notatki Terminarz Gormide \
          "Wzory dokumentow" FONT; do
