@@ -80,7 +80,7 @@ class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
   // The first row and the first column are fixed when `staleWiersze` and
-  // `staleKolumny` are 1 (0: none): shaded, never edited.
+  // `staleKolumny` are 1 (0: none): shown as headers, never edited.
   StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze, int staleWiersze = 1,
              int staleKolumny = 1);
   QString Cells(int kolumna, int wiersz) const;

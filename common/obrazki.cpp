@@ -2,13 +2,11 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <utility>
 
 #include <jpeglib.h>
@@ -194,18 +192,14 @@ QImage Wczytaj(const QString& sciezka) {
   else if (rozszerzenie == QLatin1String("ico")) rodzaj = Rodzaj::Ikona;
   else throw Blad(QStringLiteral("Unknown picture file extension (.%1)").arg(rozszerzenie));
 
-  // The size from the file system; a name that cannot be stat'ed is left to
-  // the reading below, which reports why.
-  struct stat st{};
-  if (::stat(QFile::encodeName(sciezka).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kNajwiekszyPlik)
-    throw BladObrazka(rodzaj);
-
-  QByteArray dane;
+  std::optional<QByteArray> odczyt;
   try {
-    dane = pliki::CzytajPlik(sciezka);  // a named pipe or a device is refused, never waited for
+    odczyt = pliki::CzytajPlikNajwyzej(sciezka, kNajwiekszyPlik);  // a named pipe or a device is refused, never waited for
   } catch (const BladWeWy& b) {
     throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
   }
+  if (!odczyt) throw BladObrazka(rodzaj);
+  QByteArray dane = std::move(*odczyt);
   if (rodzaj == Rodzaj::Jpeg) return DekodujJpeg(dane);
   return WczytajPrzezQt(std::move(dane), rodzaj);
 }

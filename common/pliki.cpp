@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,20 +218,28 @@ qsizetype CzytajZ(int fd, char* cel, qsizetype ile) {
   return przeczytane;
 }
 
-QByteArray CzytajDoKonca(int fd) {
+// Up to the end, or until more than `najwiecej` bytes are read (-1: no limit).
+QByteArray CzytajDoKonca(int fd, qint64 najwiecej = -1) {
   QByteArray wynik;
   char bufor[65536];
   qsizetype n;
   do {
     n = CzytajZ(fd, bufor, sizeof bufor);
     wynik.append(bufor, n);
-  } while (n == static_cast<qsizetype>(sizeof bufor));
+  } while (n == static_cast<qsizetype>(sizeof bufor) && (najwiecej < 0 || wynik.size() <= najwiecej));
   return wynik;
 }
 
-QByteArray CzytajCaly(const QString& sciezka) {
-  const int fd = OtworzIstniejacy(Natywna(sciezka), false);
-  QByteArray wynik = CzytajDoKonca(fd);
+// The whole file; nothing when it holds more than `najwiecej` bytes (-1: no limit).
+std::optional<QByteArray> CzytajCaly(const QString& sciezka, qint64 najwiecej = -1) {
+  struct stat st{};
+  const int fd = OtworzIstniejacy(Natywna(sciezka), false, &st);
+  std::optional<QByteArray> wynik;
+  // The size is checked before the read and again after it, for a file that grew meanwhile.
+  if (najwiecej < 0 || st.st_size <= najwiecej) {
+    wynik = CzytajDoKonca(fd, najwiecej);
+    if (najwiecej >= 0 && wynik->size() > najwiecej) wynik.reset();
+  }
   Zamknij(fd);
   return wynik;
 }
@@ -338,7 +347,11 @@ QByteArray CzytajRekord(const QString& sciezka, int rozmiar) {
   return rekord;
 }
 
-QByteArray CzytajPlik(const QString& sciezka) { return CzytajCaly(sciezka); }
+QByteArray CzytajPlik(const QString& sciezka) { return *CzytajCaly(sciezka); }
+
+std::optional<QByteArray> CzytajPlikNajwyzej(const QString& sciezka, qint64 najwiecej) {
+  return CzytajCaly(sciezka, najwiecej);
+}
 
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
   const QByteArray cel = CelZapisu(Natywna(sciezka));
@@ -422,7 +435,7 @@ void UstawKatalog(const QString& katalog) {
   throw BladWeWy(e == ENOENT ? BladWeWy::ZlaNazwaPliku : KodBledu(e));
 }
 
-QString CzytajTekst(const QString& sciezka) { return NaLinie(CzytajCaly(sciezka)); }
+QString CzytajTekst(const QString& sciezka) { return NaLinie(CzytajPlik(sciezka)); }
 
 
 QStringList CzytajLinie(const QString& sciezka) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 namespace pliki {
 
@@ -40,6 +41,9 @@ QByteArray CzytajPoczatekRekordu(const QString& sciezka, int rozmiar, int ile);
 
 // The whole file as it is. Throws BladWeWy.
 QByteArray CzytajPlik(const QString& sciezka);
+// The same for a file that may hold at most `najwiecej` bytes: nothing when
+// it holds more, and then no more than that is read.
+std::optional<QByteArray> CzytajPlikNajwyzej(const QString& sciezka, qint64 najwiecej);
 
 // Replaces the file with `dane` atomically: on any failure the previous file
 // stays whole and no temporary file is left. Throws BladWeWy.
