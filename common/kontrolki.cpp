@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QValidator>
 #include <algorithm>
 #include <stdexcept>
 
@@ -97,6 +98,21 @@ DatePicker::DatePicker(QWidget* rodzic, const QString& nazwa, QTime czasDnia) : 
 }
 
 namespace {
+// The length limit of a line edit counts UTF-16 units, so it may keep the
+// first half of a character outside the BMP: that half goes too.
+class BezPolowyZnaku : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& tekst, int& pozycja) const override {
+    for (qsizetype i = tekst.size() - 1; i >= 0; --i)
+      if (tekst[i].isHighSurrogate() && (i + 1 == tekst.size() || !tekst[i + 1].isLowSurrogate())) {
+        tekst.remove(i, 1);
+        if (i < pozycja) --pozycja;
+      }
+    return Acceptable;
+  }
+};
+
 // Writes every keystroke of the in-place editor straight into the cell.
 // The editor takes no more characters than the grid lets a cell hold.
 class DelegatNaBiezaco : public QStyledItemDelegate {
@@ -106,6 +122,7 @@ class DelegatNaBiezaco : public QStyledItemDelegate {
     auto* edycja = new QLineEdit(rodzic);
     edycja->setFrame(false);
     if (siatka_->MaksymalnaDlugosc() > 0) edycja->setMaxLength(siatka_->MaksymalnaDlugosc());
+    edycja->setValidator(new BezPolowyZnaku(edycja));
     QPersistentModelIndex trwaly(indeks);
     auto* model = const_cast<QAbstractItemModel*>(indeks.model());
     QObject::connect(edycja, &QLineEdit::textEdited, edycja, [model, trwaly](const QString& t) {
@@ -229,8 +246,10 @@ void StringGrid::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
 }
 
 QString StringGrid::Przyciety(int kolumna, int wiersz, const QString& tekst) const {
-  if (maksymalnaDlugosc_ <= 0 || Stala(kolumna, wiersz)) return tekst;
-  return tekst.left(maksymalnaDlugosc_);
+  if (maksymalnaDlugosc_ <= 0 || Stala(kolumna, wiersz) || tekst.size() <= maksymalnaDlugosc_) return tekst;
+  // No cut between the two halves of a character outside the BMP.
+  const bool wPolowie = tekst[maksymalnaDlugosc_ - 1].isHighSurrogate() && tekst[maksymalnaDlugosc_].isLowSurrogate();
+  return tekst.left(maksymalnaDlugosc_ - (wPolowie ? 1 : 0));
 }
 
 void StringGrid::UstawMaksymalnaDlugosc(int znaki) {

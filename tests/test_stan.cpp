@@ -638,7 +638,12 @@ struct Siatka : Stan {
     Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) { QTest::mouseClick(w, przycisk, {}, p); });
   }
   void Dwuklik(int kolumna, int wiersz, Qt::MouseButton przycisk = Qt::LeftButton) {
-    Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) { QTest::mouseDClick(w, przycisk, {}, p); });
+    // QTest's double click leaves its button down; the release ends it as the user's would,
+    // so that no later click of this process carries that button as well.
+    Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) {
+      QTest::mouseDClick(w, przycisk, {}, p);
+      QTest::mouseRelease(w, przycisk, {}, p);
+    });
   }
   // The same point for the grid's cell area, which keeps the mouse while a button is held.
   QPoint WObszarze(int kolumna, int wiersz) const { return okno->lista->viewport()->mapFrom(okno->lista, Srodek(kolumna, wiersz)); }
@@ -1064,6 +1069,7 @@ TEST_F(Siatka, KomorkaBierzeNajwyzejSzerokoscPolaKursu) {
     for (int i = 0; i < ile; ++i) t += QLatin1Char(i % 10 == 9 ? char('0' + i / 10 % 10) : char(pierwszy + i % 10));
     return t;
   };
+  const QString poza = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600
   const auto wklej = [](QLineEdit* e, const QString& t) {
     QGuiApplication::clipboard()->setText(t);
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
@@ -1093,6 +1099,26 @@ TEST_F(Siatka, KomorkaBierzeNajwyzejSzerokoscPolaKursu) {
          QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
          wklej(e, tekst(n + 50, 'A'));
        }, tekst(n, 'A')},
+      {"undoing a paste that was cut", "Kowal", [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         wklej(e, tekst(n, 'A'));
+         QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+       }, "Kowal"},
+      // A character outside the BMP takes two units (and two bytes of the field, as "??").
+      {"pasting with the width inside such a character", "", [&](QLineEdit* e) { wklej(e, tekst(n - 1) + poza + "x"); },
+       tekst(n - 1)},
+      {"typing such a character into the last place", tekst(n - 1), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, poza, {});
+       }, tekst(n - 1)},
+      {"pasting such a character into the middle, one place left", tekst(n - 1), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_Home);
+         wklej(e, poza);
+       }, tekst(n - 1)},
+      {"such a character in the last two places", tekst(n - 2), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         wklej(e, poza + "x");
+       }, tekst(n - 2) + poza},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.co);
@@ -1114,8 +1140,17 @@ TEST_F(Siatka, KomorkaBierzeNajwyzejSzerokoscPolaKursu) {
   ASSERT_NE(Edytor(), nullptr);
   QTest::keyClicks(Edytor(), tekst(n + 10).mid(1));
   EXPECT_EQ(C(3, 6), tekst(n));
+  // On a full cell the first keystroke takes the place of the whole text, as on any other.
+  QTest::keyClick(Edytor(), Qt::Key_Escape);
+  QTest::keyClick(l, 'Q');
+  EXPECT_EQ(C(3, 6), "Q");
 
-  // What the program puts into a cell is cut to the same width: a person from the base.
+  // What the program puts into a cell is cut to the same width, never inside a character.
+  Ustaw(3, 8, tekst(n - 1) + poza);
+  EXPECT_EQ(C(3, 8), tekst(n - 1));
+  Ustaw(3, 8, tekst(n - 2) + poza + "x");
+  EXPECT_EQ(C(3, 8), tekst(n - 2) + poza);
+  // A person from the base.
   drzewo->Zapisz("Admini/uczestnik.txt",
                  TBazaUczestnikow::Nowa() + cp1250::koduj(tekst(n + 20, 'K') + ";" + tekst(n + 1, 'J') + ";1980;Opole\r\n"));
   l->UstawBiezaca(1, 7);
