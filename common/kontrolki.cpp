@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QValidator>
 #include <algorithm>
+#include <stdexcept>
 
 void UstawOkno(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height) {
   okno->setObjectName(nazwa);
@@ -96,13 +98,31 @@ DatePicker::DatePicker(QWidget* rodzic, const QString& nazwa, QTime czasDnia) : 
 }
 
 namespace {
+// The length limit of a line edit counts UTF-16 units, so it may keep the
+// first half of a character outside the BMP: that half goes too.
+class BezPolowyZnaku : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& tekst, int& pozycja) const override {
+    for (qsizetype i = tekst.size() - 1; i >= 0; --i)
+      if (tekst[i].isHighSurrogate() && (i + 1 == tekst.size() || !tekst[i + 1].isLowSurrogate())) {
+        tekst.remove(i, 1);
+        if (i < pozycja) --pozycja;
+      }
+    return Acceptable;
+  }
+};
+
 // Writes every keystroke of the in-place editor straight into the cell.
+// The editor takes no more characters than the grid lets a cell hold.
 class DelegatNaBiezaco : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit DelegatNaBiezaco(StringGrid* siatka) : QStyledItemDelegate(siatka), siatka_(siatka) {}
   QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
     auto* edycja = new QLineEdit(rodzic);
     edycja->setFrame(false);
+    if (siatka_->MaksymalnaDlugosc() > 0) edycja->setMaxLength(siatka_->MaksymalnaDlugosc());
+    edycja->setValidator(new BezPolowyZnaku(edycja));
     QPersistentModelIndex trwaly(indeks);
     auto* model = const_cast<QAbstractItemModel*>(indeks.model());
     QObject::connect(edycja, &QLineEdit::textEdited, edycja, [model, trwaly](const QString& t) {
@@ -115,6 +135,9 @@ class DelegatNaBiezaco : public QStyledItemDelegate {
     const QString t = indeks.data(Qt::EditRole).toString();
     if (e->text() != t) e->setText(t);
   }
+
+ private:
+  StringGrid* siatka_;
 };
 
 // The meeting point of the two headers shows the fixed cell of row 0 and
@@ -150,6 +173,9 @@ class Naroznik : public QWidget {
 StringGrid::StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze, int staleWiersze,
                        int staleKolumny)
     : QTableWidget(wiersze, kolumny, rodzic), staleWiersze_(staleWiersze), staleKolumny_(staleKolumny) {
+  // The headers can show one fixed row and one fixed column, no more.
+  if (staleWiersze < 0 || staleWiersze > 1 || staleKolumny < 0 || staleKolumny > 1)
+    throw std::invalid_argument("StringGrid: fixed rows and columns must be 0 or 1");
   setObjectName(nazwa);
   setItemDelegate(new DelegatNaBiezaco(this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -215,7 +241,28 @@ void StringGrid::UstawKomorke(int kolumna, int wiersz, const QString& tekst) {
   QTableWidgetItem* i = item(wiersz, kolumna);
   if (!i && tekst.isEmpty()) return;
   if (!i) i = Komorka(kolumna, wiersz);
-  if (i->text() != tekst) i->setText(tekst);
+  const QString t = Przyciety(kolumna, wiersz, tekst);
+  if (i->text() != t) i->setText(t);
+}
+
+QString StringGrid::Przyciety(int kolumna, int wiersz, const QString& tekst) const {
+  if (maksymalnaDlugosc_ <= 0 || Stala(kolumna, wiersz) || tekst.size() <= maksymalnaDlugosc_) return tekst;
+  // No cut between the two halves of a character outside the BMP.
+  const bool wPolowie = tekst[maksymalnaDlugosc_ - 1].isHighSurrogate() && tekst[maksymalnaDlugosc_].isLowSurrogate();
+  return tekst.left(maksymalnaDlugosc_ - (wPolowie ? 1 : 0));
+}
+
+void StringGrid::UstawMaksymalnaDlugosc(int znaki) {
+  maksymalnaDlugosc_ = std::max(znaki, 0);
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c)
+      if (QTableWidgetItem* i = item(r, c)) {
+        const QString t = Przyciety(c, r, i->text());
+        if (i->text() != t) i->setText(t);
+      }
+  // An editor already open takes the new limit too (32767 is a line edit's own).
+  if (auto* edytor = qobject_cast<QLineEdit*>(indexWidget(currentIndex())))
+    edytor->setMaxLength(maksymalnaDlugosc_ > 0 ? maksymalnaDlugosc_ : 32767);
 }
 
 void StringGrid::UstawWysokoscWierszy(int wysokosc) {
@@ -231,6 +278,11 @@ void StringGrid::UstawSzerokoscKolumny(int kolumna, int szerokosc) {
 void StringGrid::PrzewinNaPoczatek() {
   horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
   verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void StringGrid::PokazBiezaca() {
+  const QModelIndex biezaca = currentIndex();
+  scrollTo(biezaca.isValid() ? biezaca : model()->index(staleWiersze_, staleKolumny_));
 }
 
 void StringGrid::UstawZablokowana(bool zablokowana) {
@@ -374,8 +426,9 @@ void StringGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& p
 
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (zablokowana_ || Stala(index.column(), index.row())) return false;
-  // The current cell may lie out of sight (a sort shows the list from its
-  // top): typing brings it into view, so that the user sees what is typed.
+  // The current cell may lie out of sight (the scroll bars and the wheel move
+  // the view without it): typing brings it into view, so that the user sees
+  // what is typed.
   if (trigger == AnyKeyPressed || trigger == EditKeyPressed) scrollTo(index);
   return QTableWidget::edit(index, trigger, event);
 }

@@ -76,11 +76,15 @@ class DatePicker : public QDateEdit {
 // Shift+Tab the other way. Only the left button chooses a cell or double-clicks.
 // A locked grid can only be read: no edit, no typing, no other current cell,
 // while its scroll bars and the mouse wheel still move the view.
+// With a maximum cell length, no cell that is not fixed holds more characters:
+// the in-place editor takes no more, typed or pasted, and longer texts given
+// to UstawKomorke keep their beginning.
 class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
   // The first row and the first column are fixed when `staleWiersze` and
   // `staleKolumny` are 1 (0: none): shown as headers, never edited.
+  // Any other count throws std::invalid_argument.
   StringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze, int staleWiersze = 1,
              int staleKolumny = 1);
   QString Cells(int kolumna, int wiersz) const;
@@ -94,6 +98,11 @@ class StringGrid : public QTableWidget {
   void UstawSzerokoscKolumny(int kolumna, int szerokosc);
   // The first cells that are not fixed come to the top-left corner of the view.
   void PrzewinNaPoczatek();
+  // The current cell comes into view; a view that shows it already stays as it is.
+  void PokazBiezaca();
+  // 0: no limit. Cells already longer are cut at once.
+  void UstawMaksymalnaDlugosc(int znaki);
+  int MaksymalnaDlugosc() const { return maksymalnaDlugosc_; }
   void UstawZablokowana(bool zablokowana);
   bool Zablokowana() const { return zablokowana_; }
 
@@ -119,9 +128,11 @@ class StringGrid : public QTableWidget {
   QTableWidgetItem* Komorka(int kolumna, int wiersz);
   void PokazStale(const QModelIndex& odLewejGory, const QModelIndex& doPrawegoDolu);
   void ZamknijEdytor();
+  QString Przyciety(int kolumna, int wiersz, const QString& tekst) const;
   int staleWiersze_;
   int staleKolumny_;
   bool lewyWcisniety_ = false;  // a left press that chose a cell, so a drag may extend from it
   bool zablokowana_ = false;
+  int maksymalnaDlugosc_ = 0;
   QWidget* naroznik_ = nullptr;  // the fixed cell of row 0 and column 0, where both headers meet
 };

@@ -210,6 +210,8 @@ void Tbaza_f::ZbudujPanel1() {
   for (int c = 0; c < 9; ++c) lista->UstawSzerokoscKolumny(c, kSzerokosciKolumn[c]);
   lista->UstawWysokoscWierszy(17);
   lista->setGeometry(12, 216, 687, 396);
+  // What a cell shows is what the course file keeps of it.
+  lista->UstawMaksymalnaDlugosc(TDaneSzkolenia::DlugoscKomorki);
   connect(lista, &StringGrid::DblClick, this, [this] { Wykonaj(*this, &Tbaza_f::listaDblClick); });
 }
 

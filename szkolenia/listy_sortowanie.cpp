@@ -64,7 +64,7 @@ void Sortuj(Tbaza_f& okno, bool malejaco) {
   for (int r = 1; r <= T::Wiersze; ++r)
     if (!posortowany.Komorka(1, r).isEmpty() || !posortowany.Komorka(2, r).isEmpty())
       PrzepiszWiersz(posortowany, r, okno.lista, ++k);
-  okno.lista->PrzewinNaPoczatek();  // the sorted list is seen from its top
+  okno.lista->PokazBiezaca();  // the current cell stays where it is, so the view shows it
   okno.BiezacyKurs = posortowany;
   ListaDoKursu(okno.lista, okno.BiezacyKurs);
   // Only a course with a file of its own is saved; after "Nowa lista" there is none.
@@ -73,6 +73,7 @@ void Sortuj(Tbaza_f& okno, bool malejaco) {
 }  // namespace
 
 void Tbaza_f::SpeedButton39Click() {
+  lista->PokazBiezaca();  // the row asked about is the row the user sees
   if (!dialogi().pytanie(QStringLiteral("Skasować wiersz ?"))) return;
   for (int c = 1; c <= T::Kolumny; ++c) lista->UstawKomorke(c, lista->Row(), QString());
   // The cells are the working area; the header of the course stays as it is.

@@ -131,6 +131,7 @@ void Tbaza_f::ZbudujPanel2() {
   formy_szkolenia->UstawSzerokoscKolumny(0, 64);
   formy_szkolenia->UstawSzerokoscKolumny(1, 323);
   formy_szkolenia->UstawWysokoscWierszy(16);
+  formy_szkolenia->UstawMaksymalnaDlugosc(TFormySzkolen::DlugoscFormy);
   formy_szkolenia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   formy_szkolenia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   formy_szkolenia->setGeometry(6, 20, 64 + 323 + 2 * formy_szkolenia->frameWidth(), 5 * 16 + 2 * formy_szkolenia->frameWidth());

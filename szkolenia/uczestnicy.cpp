@@ -132,6 +132,7 @@ Osoba Tbaza_f::OsobaZWiersza() const {
 }
 
 void Tbaza_f::SpeedButton45Click() {
+  lista->PokazBiezaca();
   const Osoba osoba = OsobaZWiersza();
   const QString plik = Sciezka(QString::fromLatin1(kBaza));
   const TBazaUczestnikow baza = TBazaUczestnikow::Czytaj(plik);
@@ -147,6 +148,7 @@ void Tbaza_f::SpeedButton45Click() {
 }
 
 void Tbaza_f::SpeedButton46Click() {
+  lista->PokazBiezaca();  // the chosen person goes into the current row
   const TBazaUczestnikow baza = TBazaUczestnikow::Czytaj(Sciezka(QString::fromLatin1(kBaza)));
   lista_uczestnikow->UstawLinie(baza.Linie().mid(2));
   if (lista_uczestnikow->count() > 0) lista_uczestnikow->UstawIndeks(0);
@@ -175,6 +177,7 @@ void Tbaza_f::SpeedButton47Click() {
 }
 
 void Tbaza_f::SpeedButton44Click() {
+  lista->PokazBiezaca();
   if (!uczestnik_f) return;
   const int r = lista->Row();
   for (int c = 1; c <= 8; ++c) uczestnik_f->UstawWartosc(c, lista->Cells(c, r));

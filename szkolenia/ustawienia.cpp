@@ -84,12 +84,12 @@ TMarginesy TMarginesy::Z(const QByteArray& b) {
 
 QByteArray TFormySzkolen::Bajty() const {
   QByteArray b(Rozmiar, '\0');
-  for (int i = 0; i < 5; ++i) zapiszString(b, 101 * i, 100, forma[i]);
+  for (int i = 0; i < 5; ++i) zapiszString(b, (DlugoscFormy + 1) * i, DlugoscFormy, forma[i]);
   return b;
 }
 
 TFormySzkolen TFormySzkolen::Z(const QByteArray& b) {
   TFormySzkolen f;
-  for (int i = 0; i < 5; ++i) f.forma[i] = czytajString(b, 101 * i, 100);
+  for (int i = 0; i < 5; ++i) f.forma[i] = czytajString(b, (DlugoscFormy + 1) * i, DlugoscFormy);
   return f;
 }

@@ -46,6 +46,7 @@ struct TMarginesy {
 struct TFormySzkolen {
   static constexpr int Rozmiar = 505;
   static constexpr const char* Plik = "\\Admini\\formy.dat";
+  static constexpr int DlugoscFormy = 100;  // each form is a string[100]
   // Index t-1 for course type t.
   QString forma[5] = {QStringLiteral("seminarium"), QStringLiteral("samokształcenie kierowane"),
                       QStringLiteral("instruktaż"),

@@ -168,6 +168,7 @@ void Tbaza_f::ZbudujPanel6() {
 }
 
 void Tbaza_f::SpeedButton14Click() {
+  lista->PokazBiezaca();
   const int wiersz = lista->Row();
   const int t = zaswiadczenia::TypZNazwy(lista->Cells(5, wiersz));
   if (t == 0) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,10 +10,15 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "bledy.h"
+#include "cp1250.h"
+#include "info.h"
 #include "okno_testowe.h"
+#include "uczestnicy.h"
 
 namespace {
 using T = TDaneSzkolenia;
@@ -632,7 +638,12 @@ struct Siatka : Stan {
     Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) { QTest::mouseClick(w, przycisk, {}, p); });
   }
   void Dwuklik(int kolumna, int wiersz, Qt::MouseButton przycisk = Qt::LeftButton) {
-    Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) { QTest::mouseDClick(w, przycisk, {}, p); });
+    // QTest's double click leaves its button down; the release ends it as the user's would,
+    // so that no later click of this process carries that button as well.
+    Mysz(kolumna, wiersz, [przycisk](QWidget* w, QPoint p) {
+      QTest::mouseDClick(w, przycisk, {}, p);
+      QTest::mouseRelease(w, przycisk, {}, p);
+    });
   }
   // The same point for the grid's cell area, which keeps the mouse while a button is held.
   QPoint WObszarze(int kolumna, int wiersz) const { return okno->lista->viewport()->mapFrom(okno->lista, Srodek(kolumna, wiersz)); }
@@ -644,6 +655,23 @@ struct Siatka : Stan {
   }
   void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(okno->lista, k, m); }
   std::pair<int, int> Biezaca() const { return {okno->lista->currentColumn(), okno->lista->currentRow()}; }
+  // The whole current cell lies inside the grid's cell area.
+  bool BiezacaWidoczna() const {
+    const StringGrid* l = okno->lista;
+    const QRect r = l->visualRect(l->currentIndex());
+    return r.isValid() && l->viewport()->rect().contains(r);
+  }
+  std::pair<int, int> Widok() const {
+    return {okno->lista->horizontalScrollBar()->value(), okno->lista->verticalScrollBar()->value()};
+  }
+  // Rows 1 to `ile` named, in descending order of surnames, so that an ascending sort moves every one.
+  void Nazwiska(int ile) {
+    for (int r = 1; r <= ile; ++r) {
+      Ustaw(1, r, "Imię" + QString::number(r));
+      Ustaw(2, r, "Nazwisko" + QString::number(200 - r));
+      Ustaw(5, r, "BHP admin");
+    }
+  }
   QLineEdit* Edytor() const {
     for (QLineEdit* e : okno->lista->findChildren<QLineEdit*>())
       if (e->isVisible()) return e;
@@ -829,7 +857,7 @@ TEST_F(Siatka, NaglowkiINumeryZostajaNaMiejscu) {
   EXPECT_TRUE(l->isColumnHidden(0));
 }
 
-// After start-up, "Czytaj listę", "Nowa lista" and a sort the list is seen from row 1, column 1.
+// After start-up, "Czytaj listę" and "Nowa lista" the list is seen from row 1, column 1.
 TEST_F(Siatka, WidokOdPierwszegoWierszaIKolumny) {
   const auto odPoczatku = [this] {
     const StringGrid* l = okno->lista;
@@ -850,10 +878,6 @@ TEST_F(Siatka, WidokOdPierwszegoWierszaIKolumny) {
   };
   const Krok kroki[] = {
       {"Czytaj listę", [this] { Czytaj("kurs.szk"); }},
-      {"sortowanie", [this] {
-         dialogi.Tak();
-         Wykonaj(*okno, &Tbaza_f::SpeedButton43Click);
-       }},
       {"Nowa lista", [this] {
          dialogi.Tak();
          Wykonaj(*okno, &Tbaza_f::SpeedButton2Click);
@@ -870,8 +894,8 @@ TEST_F(Siatka, WidokOdPierwszegoWierszaIKolumny) {
   }
 }
 
-// A sort shows the list from its top while the current cell stays far below:
-// what is typed next goes to that cell, and the view goes with it.
+// The scroll bar shows the list from its top while the current cell stays far
+// below: what is typed next goes to that cell, and the view goes with it.
 TEST_F(Siatka, PisanieWBiezacejKomorcePozaWidokiem) {
   StringGrid* l = okno->lista;
   const auto edytorWidoczny = [&] {
@@ -889,9 +913,9 @@ TEST_F(Siatka, PisanieWBiezacejKomorcePozaWidokiem) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.co);
+    Ustaw(8, 80, "");
     l->UstawBiezaca(8, 80);
-    dialogi.Tak();
-    Wykonaj(*okno, &Tbaza_f::SpeedButton43Click);
+    l->verticalScrollBar()->setValue(0);
     ASSERT_EQ(Biezaca(), std::make_pair(8, 80));
     ASSERT_EQ(l->rowAt(0), 1);
     l->setFocus();
@@ -901,6 +925,276 @@ TEST_F(Siatka, PisanieWBiezacejKomorcePozaWidokiem) {
               l->visualRect(l->model()->index(80, 8)));
     EXPECT_EQ(C(8, 80), p.wKomorce);
     if (QLineEdit* e = Edytor()) QTest::keyClick(e, Qt::Key_Escape);
+  }
+}
+
+// A sort leaves the current cell where it was, and the view shows it: the view
+// stays when it showed the cell already, otherwise the cell comes into it.
+TEST_F(Siatka, SortowaniePokazujeBiezacaKomorke) {
+  StringGrid* l = okno->lista;
+  QScrollBar* pion = l->verticalScrollBar();
+  QScrollBar* poziom = l->horizontalScrollBar();
+  const auto naWiersz = [this](int wiersz) {
+    Klawisz(Qt::Key_Home, Qt::ControlModifier);
+    for (int r = 1; r < wiersz; ++r) Klawisz(Qt::Key_Down);
+  };
+  struct Przypadek {
+    const char* co;
+    std::function<void()> przygotuj;
+    std::pair<int, int> biezaca;
+    bool widokZostaje;
+  };
+  const Przypadek przypadki[] = {
+      {"row 80 current, the view at it", [&] { naWiersz(80); }, {1, 80}, true},
+      {"row 3 current, the view at the top", [&] { naWiersz(3); }, {1, 3}, true},
+      {"row 80 current, the bar back at the top", [&] { naWiersz(80); pion->setValue(0); }, {1, 80}, false},
+      {"row 80, last column current, the bar back at the left", [&] {
+         naWiersz(80);
+         Klawisz(Qt::Key_End);
+         poziom->setValue(0);
+       }, {8, 80}, false},
+      {"row 5 current, the wheel down to the end and the bar right", [&] {
+         naWiersz(5);
+         Kolko(40);
+         poziom->setValue(poziom->maximum());
+       }, {1, 5}, false},
+  };
+  okno->OpenDialog1.FileName = "x";  // the sort buttons are usable once a course was opened
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    okno->CzyscDane();
+    Nazwiska(90);
+    l->setFocus();
+    p.przygotuj();
+    ASSERT_EQ(Biezaca(), p.biezaca);
+    ASSERT_EQ(BiezacaWidoczna(), p.widokZostaje);
+    const auto widok = Widok();
+    Tik();
+    ASSERT_TRUE(okno->SpeedButton43->isEnabled());
+    dialogi.zapis.clear();
+    dialogi.Tak();
+    QTest::mouseClick(okno->SpeedButton43, Qt::LeftButton);
+    ASSERT_EQ(dialogi.zapis.size(), 1);
+    EXPECT_EQ(C(2, 1), "Nazwisko110");  // sorted
+    EXPECT_EQ(Biezaca(), p.biezaca);
+    EXPECT_TRUE(BiezacaWidoczna());
+    if (p.widokZostaje) EXPECT_EQ(Widok(), widok);
+  }
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
+// Wherever the scroll bars or the wheel took the view, a button that works on
+// the current row first shows that row: before it asks, or before it acts.
+TEST_F(Siatka, PrzyciskWierszaNajpierwPokazujeBiezacyWiersz) {
+  Tuczestnik_f info;
+  StringGrid* l = okno->lista;
+  QScrollBar* pion = l->verticalScrollBar();
+  QScrollBar* poziom = l->horizontalScrollBar();
+  Nazwiska(90);
+  struct Przewiniecie {
+    const char* co;
+    std::pair<int, int> biezaca;
+    std::function<void()> przewin;
+  };
+  const Przewiniecie przewiniecia[] = {
+      {"the bar to the top", {2, 80}, [&] { pion->setValue(0); }},
+      {"the wheel down to the end", {2, 5}, [&] { Kolko(40); }},
+      {"the bar to the right", {1, 80}, [&] { poziom->setValue(poziom->maximum()); }},
+  };
+  struct Przycisk {
+    const char* co;
+    SpeedButton* Tbaza_f::*przycisk;
+    std::function<void(int wiersz)> przed;
+    const char* dialog;  // the beginning of the one dialog it shows, or nullptr
+    std::function<void(int wiersz)> po;
+  };
+  const Przycisk przyciski[] = {
+      {"×", &Tbaza_f::SpeedButton39, [&](int) { dialogi.Nie(); }, "pytanie: Skasować wiersz ?", {}},
+      {"+", &Tbaza_f::SpeedButton45, {}, "informacja: Dane personalne", {}},
+      {"i", &Tbaza_f::SpeedButton44, {}, nullptr, [&](int) {
+         EXPECT_TRUE(info.isVisible());
+         info.hide();
+       }},
+      {"Zaświadczenia", &Tbaza_f::SpeedButton14, {}, nullptr, [&](int) {
+         EXPECT_TRUE(okno->Panel6->isVisibleTo(okno.get()));
+         okno->SpeedButton29->click();
+       }},
+      {"Zaświadczenia with a type it does not know", &Tbaza_f::SpeedButton14, [&](int w) { Ustaw(5, w, "inny"); },
+       "informacja: Nieznany typ szkolenia.", [&](int w) { Ustaw(5, w, "BHP admin"); }},
+      {"↓", &Tbaza_f::SpeedButton46, {}, nullptr, [&](int) {
+         EXPECT_FALSE(okno->Panel11->isHidden());
+         okno->SpeedButton48->click();
+       }},
+  };
+  for (const Przycisk& b : przyciski) {
+    for (const Przewiniecie& p : przewiniecia) {
+      SCOPED_TRACE(std::string(b.co) + ", " + p.co);
+      l->UstawBiezaca(p.biezaca.first, p.biezaca.second);
+      ASSERT_TRUE(BiezacaWidoczna());
+      p.przewin();
+      ASSERT_FALSE(BiezacaWidoczna());
+      if (b.przed) b.przed(p.biezaca.second);
+      Tik();
+      SpeedButton* przycisk = okno.get()->*b.przycisk;
+      ASSERT_TRUE(przycisk->isEnabled());
+      dialogi.zapis.clear();
+      bool widocznaPrzyDialogu = false;
+      dialogi.przyPokazaniu = [&](const QString&) { widocznaPrzyDialogu = BiezacaWidoczna(); };
+      QTest::mouseClick(przycisk, Qt::LeftButton);
+      dialogi.przyPokazaniu = nullptr;
+      if (b.dialog) {
+        ASSERT_EQ(dialogi.zapis.size(), 1);
+        EXPECT_TRUE(dialogi.zapis[0].startsWith(QString::fromUtf8(b.dialog))) << dialogi.zapis[0].toStdString();
+        EXPECT_TRUE(widocznaPrzyDialogu);
+      } else {
+        EXPECT_TRUE(dialogi.zapis.isEmpty()) << dialogi.zapis.join(',').toStdString();
+      }
+      EXPECT_TRUE(BiezacaWidoczna());
+      EXPECT_EQ(Biezaca(), p.biezaca);
+      if (b.po) b.po(p.biezaca.second);
+    }
+  }
+  EXPECT_EQ(C(2, 80), "Nazwisko120");  // "×" was answered No each time
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
+// A cell takes no more than the course file keeps of it, typed or pasted; a
+// longer paste keeps its beginning. So does the table of forms of training.
+TEST_F(Siatka, KomorkaBierzeNajwyzejSzerokoscPolaKursu) {
+  const int n = T::DlugoscKomorki;
+  StringGrid* l = okno->lista;
+  // Each ten characters end in the number of their ten, so a cut shows which end was kept.
+  const auto tekst = [](int ile, char pierwszy = 'a') {
+    QString t;
+    for (int i = 0; i < ile; ++i) t += QLatin1Char(i % 10 == 9 ? char('0' + i / 10 % 10) : char(pierwszy + i % 10));
+    return t;
+  };
+  const QString poza = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600
+  const auto wklej = [](QLineEdit* e, const QString& t) {
+    QGuiApplication::clipboard()->setText(t);
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+  };
+  struct Przypadek {
+    const char* co;
+    QString przed;
+    std::function<void(QLineEdit*)> zrob;  // in the editor F2 opened
+    QString wynik;
+  };
+  const Przypadek przypadki[] = {
+      {"typing past the width", "", [&](QLineEdit* e) { QTest::keyClicks(e, tekst(n + 5)); }, tekst(n)},
+      {"typing at the end of a cell nearly full", tekst(n - 2), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         QTest::keyClicks(e, "XYZ");
+       }, tekst(n - 2) + "XY"},
+      {"typing into a full cell", tekst(n), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_Home);
+         QTest::keyClick(e, 'Q');
+       }, tekst(n)},
+      {"pasting a longer text", "", [&](QLineEdit* e) { wklej(e, tekst(n + 50, 'A')); }, tekst(n, 'A')},
+      {"pasting after 90 characters", tekst(90), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         wklej(e, tekst(20, 'A'));
+       }, tekst(90) + tekst(10, 'A')},
+      {"pasting over the whole of a full cell", tekst(n), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+         wklej(e, tekst(n + 50, 'A'));
+       }, tekst(n, 'A')},
+      {"undoing a paste that was cut", "Kowal", [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         wklej(e, tekst(n, 'A'));
+         QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+       }, "Kowal"},
+      // A character outside the BMP takes two units (and two bytes of the field, as "??").
+      {"pasting with the width inside such a character", "", [&](QLineEdit* e) { wklej(e, tekst(n - 1) + poza + "x"); },
+       tekst(n - 1)},
+      {"typing such a character into the last place", tekst(n - 1), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, poza, {});
+       }, tekst(n - 1)},
+      {"pasting such a character into the middle, one place left", tekst(n - 1), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_Home);
+         wklej(e, poza);
+       }, tekst(n - 1)},
+      {"such a character in the last two places", tekst(n - 2), [&](QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_End);
+         wklej(e, poza + "x");
+       }, tekst(n - 2) + poza},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    Ustaw(2, 5, p.przed);
+    l->UstawBiezaca(2, 5);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_F2);
+    QLineEdit* e = Edytor();
+    ASSERT_NE(e, nullptr);
+    p.zrob(e);
+    EXPECT_EQ(C(2, 5), p.wynik);
+    EXPECT_EQ(e->text(), p.wynik);
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(C(2, 5), p.wynik);
+  }
+  // A first keystroke opens the editor; the rest stop at the width.
+  l->UstawBiezaca(3, 6);
+  QTest::keyClick(l, 'a');
+  ASSERT_NE(Edytor(), nullptr);
+  QTest::keyClicks(Edytor(), tekst(n + 10).mid(1));
+  EXPECT_EQ(C(3, 6), tekst(n));
+  // On a full cell the first keystroke takes the place of the whole text, as on any other.
+  QTest::keyClick(Edytor(), Qt::Key_Escape);
+  QTest::keyClick(l, 'Q');
+  EXPECT_EQ(C(3, 6), "Q");
+
+  // What the program puts into a cell is cut to the same width, never inside a character.
+  Ustaw(3, 8, tekst(n - 1) + poza);
+  EXPECT_EQ(C(3, 8), tekst(n - 1));
+  Ustaw(3, 8, tekst(n - 2) + poza + "x");
+  EXPECT_EQ(C(3, 8), tekst(n - 2) + poza);
+  // A person from the base.
+  drzewo->Zapisz("Admini/uczestnik.txt",
+                 TBazaUczestnikow::Nowa() + cp1250::koduj(tekst(n + 20, 'K') + ";" + tekst(n + 1, 'J') + ";1980;Opole\r\n"));
+  l->UstawBiezaca(1, 7);
+  QTest::mouseClick(okno->SpeedButton46, Qt::LeftButton);
+  okno->lista_uczestnikow->UstawIndeks(0);
+  Wykonaj(*okno, &Tbaza_f::lista_uczestnikowDblClick);
+  EXPECT_EQ(C(2, 7), tekst(n, 'K'));
+  EXPECT_EQ(C(1, 7), tekst(n, 'J'));
+  EXPECT_EQ(C(4, 7), "Opole");
+
+  // The forms of training in the control panel are kept in fields of the same kind.
+  Wykonaj(*okno, &Tbaza_f::SpeedButton9Click);
+  StringGrid* formy = okno->formy_szkolenia;
+  formy->setFocus();
+  formy->UstawBiezaca(1, 2);
+  QTest::keyClick(formy, Qt::Key_F2);
+  QLineEdit* e = nullptr;
+  for (QLineEdit* kandydat : formy->findChildren<QLineEdit*>())
+    if (kandydat->isVisible()) e = kandydat;
+  ASSERT_NE(e, nullptr);
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  wklej(e, tekst(TFormySzkolen::DlugoscFormy + 30, 'F'));
+  EXPECT_EQ(formy->Cells(1, 2), tekst(TFormySzkolen::DlugoscFormy, 'F'));
+  okno->SpeedButton11->click();
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
+// The headers show one fixed row and one fixed column at most.
+TEST(StringGridStale, ZeroLubJedenStalyWierszIKolumna) {
+  const struct {
+    int wiersze, kolumny;
+    bool dobre;
+  } przypadki[] = {{0, 0, true}, {1, 1, true}, {0, 1, true}, {1, 0, true}, {2, 1, false},
+                   {1, 2, false}, {2, 2, false}, {-1, 0, false}, {0, -1, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.wiersze) + " fixed rows, " + std::to_string(p.kolumny) + " fixed columns");
+    QWidget rodzic;
+    if (p.dobre) {
+      EXPECT_NO_THROW(new StringGrid(&rodzic, "siatka", 4, 5, p.wiersze, p.kolumny));
+      EXPECT_EQ(rodzic.findChildren<StringGrid*>().size(), 1);
+    } else {
+      EXPECT_THROW(new StringGrid(&rodzic, "siatka", 4, 5, p.wiersze, p.kolumny), std::invalid_argument);
+      EXPECT_TRUE(rodzic.findChildren<StringGrid*>().isEmpty());  // nothing half built is left
+    }
   }
 }
 

@@ -4,8 +4,13 @@
 
 #include "drukarka.h"
 
-DialogiSkryptowe::Odpowiedz DialogiSkryptowe::Nastepna(const QString& co) {
+void DialogiSkryptowe::Pokazany(const QString& co) {
   zapis << co;
+  if (przyPokazaniu) przyPokazaniu(co);
+}
+
+DialogiSkryptowe::Odpowiedz DialogiSkryptowe::Nastepna(const QString& co) {
+  Pokazany(co);
   if (skrypt.empty()) {
     ADD_FAILURE() << "unscripted dialog: " << co.toStdString();
     return false;
@@ -20,10 +25,10 @@ bool DialogiSkryptowe::pytanie(const QString& tekst) {
   return std::holds_alternative<bool>(o) && std::get<bool>(o);
 }
 
-void DialogiSkryptowe::informacja(const QString& tekst) { zapis << QStringLiteral("informacja: ") + tekst; }
+void DialogiSkryptowe::informacja(const QString& tekst) { Pokazany(QStringLiteral("informacja: ") + tekst); }
 
 void DialogiSkryptowe::blad(const QString& tekst) {
-  zapis << QStringLiteral("blad: ") + tekst;
+  Pokazany(QStringLiteral("blad: ") + tekst);
   bledy << tekst;
 }
 

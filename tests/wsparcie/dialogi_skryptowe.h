@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <variant>
@@ -45,8 +46,12 @@ class DialogiSkryptowe : public Dialogi {
   OpcjePliku ostatnieOpcje;   // of the last file dialog
   WyborCzcionki ostatniaCzcionka;  // the preset of the last font dialog
   std::deque<Odpowiedz> skrypt;
+  // Called with each dialog's record as it is shown, before its answer: a test
+  // looks there at what the window shows while the user is asked.
+  std::function<void(const QString&)> przyPokazaniu;
 
  private:
+  void Pokazany(const QString& co);
   Odpowiedz Nastepna(const QString& co);
 };
 
