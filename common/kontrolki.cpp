@@ -42,6 +42,14 @@ QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int wi
   return e;
 }
 
+QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int n) {
+  QLineEdit* e = Pole(rodzic, nazwa, left, top, width);
+  // The edit counts UTF-16 units and the field keeps one byte for each of
+  // them (cp1250::koduj), so both limits are the same.
+  e->setMaxLength(n);
+  return e;
+}
+
 QPlainTextEdit* Memo(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int height) {
   auto* m = new QPlainTextEdit(rodzic);
   m->setObjectName(nazwa);

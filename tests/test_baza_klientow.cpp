@@ -108,12 +108,13 @@ TEST_F(BazaKlientow, WybranaFirmaWypelniaSzescPol) {
   EXPECT_TRUE(dialogi.bledy.isEmpty());
 }
 
-TEST_F(BazaKlientow, DlugieWartosciCaleWPolachAKursTrzymaSwojeDlugosci) {
+// Longer values are cut to the course's fields at once, so the fields show what a save keeps.
+TEST_F(BazaKlientow, DlugieWartosciUcinaneDoPolKursu) {
   DwaWpisy().Zapisz(Lista("klienci.dat"));
   Wybierz("klienci.dat");
   Kliknij(250);
-  EXPECT_EQ(Pola(), (QStringList{"Piekarnia", "", QString(80, 'u') + QString(80, 'm'), QString(40, '1'),
-                                 QString(40, '2'), QString(40, '3')}));
+  EXPECT_EQ(Pola(), (QStringList{"Piekarnia", "", QString(80, 'u'), QString(20, '1'), QString(20, '2'),
+                                 QString(20, '3')}));
   Zapisz("k.szk");
   const T kurs = T::Czytaj(Plik("k.szk"));
   EXPECT_EQ(kurs.Tekst(T::OfZaklad3, T::DlugoscZakladu), QString(80, 'u'));
