@@ -123,6 +123,38 @@ TEST_F(BazaKlientow, DlugieWartosciUcinaneDoPolKursu) {
   EXPECT_EQ(kurs.Tekst(T::OfMail, T::DlugoscKontaktu), QString(20, '3'));
 }
 
+TEST_F(BazaKlientow, UlicaIMiejscowoscRozdzieloneJednymOdstepem) {
+  const struct {
+    QString ulica, miejscowosc, adres;
+  } przypadki[] = {
+      {"ul. Ogrodowa 5", "00-950 Warszawa", "ul. Ogrodowa 5 00-950 Warszawa"},
+      {"ul. Ogrodowa 5 ", "00-950 Warszawa", "ul. Ogrodowa 5 00-950 Warszawa"},  // the street brings its blank
+      {"", "00-950 Warszawa", "00-950 Warszawa"},
+      {"ul. Ogrodowa 5", "", "ul. Ogrodowa 5"},
+      {"", "", ""},
+      {QString(79, 'u'), "Łódź", QString(79, 'u') + ' '},  // the blank is the 80th character
+      {QString(80, 'u'), QString(80, 'm'), QString(80, 'u')},
+  };
+  Z z = Z::Pusty();
+  int i = 0;
+  for (const auto& p : przypadki) {
+    z.UstawTekst(Z::nazwa1, i, QStringLiteral("Firma %1").arg(i));
+    z.UstawTekst(Z::ulica, i, p.ulica);
+    z.UstawTekst(Z::miejscowosc, i++, p.miejscowosc);
+  }
+  z.Zapisz(Lista("klienci.dat"));
+  i = 0;
+  for (const auto& p : przypadki) {
+    Wybierz("klienci.dat");
+    Kliknij(i++);
+    EXPECT_EQ(okno->zaklad3->text(), p.adres) << p.ulica.toStdString() << "|" << p.miejscowosc.toStdString();
+    Zapisz("k.szk");
+    EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Szkolenia/k.szk"), 162, 80), p.adres)
+        << p.ulica.toStdString() << "|" << p.miejscowosc.toStdString();
+  }
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
 TEST_F(BazaKlientow, WolnyWpisOprozniaPola) {
   Z z = DwaWpisy();
   z.UstawTekst(Z::ulica, 7, "ulica wolnego wpisu");  // a free entry may still hold other columns
