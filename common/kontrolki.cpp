@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QValidator>
 #include <algorithm>
 
 void UstawOkno(QWidget* okno, const QString& nazwa, const QString& tytul, int width, int height) {
@@ -42,11 +43,38 @@ QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int wi
   return e;
 }
 
-QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int n) {
-  QLineEdit* e = Pole(rodzic, nazwa, left, top, width);
+namespace {
+// The edit's length limit cuts between the two halves of a character outside
+// the BMP; the half left over is dropped, as a whole character that does not fit.
+class BezPolowZnakow : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& tekst, int& pozycja) const override {
+    for (qsizetype i = 0; i < tekst.size();) {
+      if (tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate()) {
+        i += 2;
+      } else if (tekst.at(i).isSurrogate()) {
+        tekst.remove(i, 1);
+        if (pozycja > i) --pozycja;
+      } else {
+        ++i;
+      }
+    }
+    return Acceptable;
+  }
+};
+}  // namespace
+
+void OgraniczDlugosc(QLineEdit* e, int n) {
   // The edit counts UTF-16 units and the field keeps one byte for each of
   // them (cp1250::koduj), so both limits are the same.
   e->setMaxLength(n);
+  e->setValidator(new BezPolowZnakow(e));
+}
+
+QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int n) {
+  QLineEdit* e = Pole(rodzic, nazwa, left, top, width);
+  OgraniczDlugosc(e, n);
   return e;
 }
 

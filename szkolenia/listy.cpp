@@ -183,8 +183,8 @@ void Tbaza_f::ZbudujPanel1() {
   status_szkolenia = new ComboBox(PolaKursu, QStringLiteral("status_szkolenia"));
   status_szkolenia->setGeometry(370, 168, 120, 21);
   // Both texts are kept beside their item indexes in fields of the course file.
-  typ_szkolenia->lineEdit()->setMaxLength(TDaneSzkolenia::DlugoscTypu);
-  status_szkolenia->lineEdit()->setMaxLength(TDaneSzkolenia::DlugoscTypu);
+  OgraniczDlugosc(typ_szkolenia->lineEdit(), TDaneSzkolenia::DlugoscTypu);
+  OgraniczDlugosc(status_szkolenia->lineEdit(), TDaneSzkolenia::DlugoscTypu);
 
   Etykieta(PolaKursu, QStringLiteral("Ilość nazwisk na liście"), 500, 130);
   Label10 = Etykieta(PolaKursu, QStringLiteral("0000"), 640, 130);

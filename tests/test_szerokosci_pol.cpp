@@ -88,4 +88,42 @@ TEST_F(SzerokosciPol, DaneFirmy) {
   SprawdzPrzeczytane(pola, teksty, [this] { Wykonaj(*okno, &Tbaza_f::SpeedButton19Click); });
 }
 
+// A character outside the BMP takes two UTF-16 units, one stored byte each.
+// Where the width falls between them it is left out whole, as any character
+// that does not fit: no half of it shows in the edit or reaches the file.
+TEST_F(SzerokosciPol, ZnakSpozaBmpNaGranicyWypadaCaly) {
+  Tfirma_f forma(okno->KatalogDanych);
+  okno->show();
+  const QString znak = QStringLiteral("\U0001F600");
+  const struct {
+    QLineEdit* edycja;
+    int n;
+  } pola[] = {{okno->zaklad1, 80}, {okno->zaklad_tel, 20}, {okno->typ_szkolenia->lineEdit(), 20}, {forma.firma1, 50}};
+  for (const auto& p : pola) {
+    const std::string nazwa = p.edycja->objectName().toStdString();
+    // Pasted at the end: the first half would be the last unit that fits.
+    Wklej(p.edycja, QString(p.n - 1, 'a') + znak + "b");
+    EXPECT_EQ(p.edycja->text(), QString(p.n - 1, 'a')) << nazwa;
+    // Pasted inside a text with two units left: it fits whole and stays whole.
+    p.edycja->setText(QString(p.n - 2, 'a'));
+    p.edycja->setCursorPosition(1);
+    QApplication::clipboard()->setText(znak + "bc");
+    QTest::keyClick(p.edycja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p.edycja->text(), 'a' + znak + QString(p.n - 3, 'a')) << nazwa;
+    EXPECT_EQ(p.edycja->cursorPosition(), 3) << nazwa;
+    // Set by the program, cut the same way.
+    p.edycja->setText(QString(p.n - 1, 'a') + znak);
+    EXPECT_EQ(p.edycja->text(), QString(p.n - 1, 'a')) << nazwa;
+  }
+  okno->zaklad_tel->setText(QString(18, '1') + znak);  // a whole pair at the end is kept
+  Zapisz("k.szk");
+  Wykonaj(forma, &Tfirma_f::SpeedButton2Click);
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+  const QByteArray kurs = drzewo->Czytaj("Szkolenia/k.szk");
+  EXPECT_EQ(kurs.mid(0, 80), PoleZapisane(QString(79, 'a')));
+  EXPECT_EQ(kurs.mid(243, 21), PoleZapisane(QString(18, '1') + "??"));
+  EXPECT_EQ(kurs.mid(397, 20), PoleZapisane(QString(19, 'a')));
+  EXPECT_EQ(drzewo->Czytaj("Admini/firma.dat").mid(0, 50), PoleZapisane(QString(49, 'a')));
+}
+
 }  // namespace
