@@ -44,6 +44,41 @@ QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int wi
   return e;
 }
 
+namespace {
+// The edit's length limit cuts between the two halves of a character outside
+// the BMP; the half left over is dropped, as a whole character that does not fit.
+class BezPolowZnakow : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& tekst, int& pozycja) const override {
+    for (qsizetype i = 0; i < tekst.size();) {
+      if (tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate()) {
+        i += 2;
+      } else if (tekst.at(i).isSurrogate()) {
+        tekst.remove(i, 1);
+        if (pozycja > i) --pozycja;
+      } else {
+        ++i;
+      }
+    }
+    return Acceptable;
+  }
+};
+}  // namespace
+
+void OgraniczDlugosc(QLineEdit* e, int n) {
+  // The edit counts UTF-16 units and the field keeps one byte for each of
+  // them (cp1250::koduj), so both limits are the same.
+  e->setMaxLength(n);
+  e->setValidator(new BezPolowZnakow(e));
+}
+
+QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int n) {
+  QLineEdit* e = Pole(rodzic, nazwa, left, top, width);
+  OgraniczDlugosc(e, n);
+  return e;
+}
+
 QPlainTextEdit* Memo(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int height) {
   auto* m = new QPlainTextEdit(rodzic);
   m->setObjectName(nazwa);
@@ -98,21 +133,6 @@ DatePicker::DatePicker(QWidget* rodzic, const QString& nazwa, QTime czasDnia) : 
 }
 
 namespace {
-// The length limit of a line edit counts UTF-16 units, so it may keep the
-// first half of a character outside the BMP: that half goes too.
-class BezPolowyZnaku : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& tekst, int& pozycja) const override {
-    for (qsizetype i = tekst.size() - 1; i >= 0; --i)
-      if (tekst[i].isHighSurrogate() && (i + 1 == tekst.size() || !tekst[i + 1].isLowSurrogate())) {
-        tekst.remove(i, 1);
-        if (i < pozycja) --pozycja;
-      }
-    return Acceptable;
-  }
-};
-
 // Writes every keystroke of the in-place editor straight into the cell.
 // The editor takes no more characters than the grid lets a cell hold.
 class DelegatNaBiezaco : public QStyledItemDelegate {
@@ -121,8 +141,7 @@ class DelegatNaBiezaco : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
     auto* edycja = new QLineEdit(rodzic);
     edycja->setFrame(false);
-    if (siatka_->MaksymalnaDlugosc() > 0) edycja->setMaxLength(siatka_->MaksymalnaDlugosc());
-    edycja->setValidator(new BezPolowyZnaku(edycja));
+    if (siatka_->MaksymalnaDlugosc() > 0) OgraniczDlugosc(edycja, siatka_->MaksymalnaDlugosc());
     QPersistentModelIndex trwaly(indeks);
     auto* model = const_cast<QAbstractItemModel*>(indeks.model());
     QObject::connect(edycja, &QLineEdit::textEdited, edycja, [model, trwaly](const QString& t) {

@@ -26,6 +26,11 @@ void Polacz(QAbstractButton* przycisk, Okno* okno, void (Okno::*obsluga)()) {
 QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int left, int top);
 // A single-line edit of the usual height.
 QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width);
+// The same for a text kept in a string[n] field: typed, pasted and set text
+// alike stop at n characters, so what the edit shows is what gets stored.
+QLineEdit* Pole(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int n);
+// Makes any edit (a drop-down list's too) take at most n characters that way.
+void OgraniczDlugosc(QLineEdit* e, int n);
 QPlainTextEdit* Memo(QWidget* rodzic, const QString& nazwa, int left, int top, int width, int height);
 
 // A flat button with a caption or a picture; its hint is the tooltip.

@@ -122,6 +122,7 @@ Tdokumenty::Tdokumenty(QWidget* rodzic)
 QString Tdokumenty::Sciezka(const QString& ogon) const { return pliki::Sciezka(KatalogDanych, ogon); }
 
 void Tdokumenty::ZbudujPanel2() {
+  using Z = TZbiorKlientow;
   Panel2 = Panel(this, "Panel2", 8, 10, 681, 623);
   Label1 = Nazwana(Etykieta(Panel2, QStringLiteral("Lista klientów"), 12, 6), "Label1");
   Label1->setMinimumWidth(657);
@@ -146,26 +147,27 @@ void Tdokumenty::ZbudujPanel2() {
   Nazwana(Etykieta(Panel2, QStringLiteral("Lp"), kEtykieta, 428), "Label3");
   lp = Pole(Panel2, QStringLiteral("lp"), kPole, 424, 50);
   Nazwana(Etykieta(Panel2, QStringLiteral("Nazwa"), kEtykieta, 454), "Label4");
-  nazwa1 = Pole(Panel2, QStringLiteral("nazwa1"), kPole, 450, kSzerokosc);
-  nazwa2 = Pole(Panel2, QStringLiteral("nazwa2"), kPole, 476, kSzerokosc);
+  nazwa1 = Pole(Panel2, QStringLiteral("nazwa1"), kPole, 450, kSzerokosc, Z::nazwa1.n);
+  nazwa2 = Pole(Panel2, QStringLiteral("nazwa2"), kPole, 476, kSzerokosc, Z::nazwa2.n);
   Nazwana(Etykieta(Panel2, QStringLiteral("Ulica"), kEtykieta, 506), "Label6");
-  ulica = Pole(Panel2, QStringLiteral("ulica"), kPole, 502, kSzerokosc);
+  ulica = Pole(Panel2, QStringLiteral("ulica"), kPole, 502, kSzerokosc, Z::ulica.n);
   Nazwana(Etykieta(Panel2, QStringLiteral("Miejscowość"), kEtykieta, 532), "Label7");
-  miejscowosc = Pole(Panel2, QStringLiteral("miejscowosc"), kPole, 528, kSzerokosc);
+  miejscowosc = Pole(Panel2, QStringLiteral("miejscowosc"), kPole, 528, kSzerokosc, Z::miejscowosc.n);
   Nazwana(Etykieta(Panel2, QStringLiteral("NIP"), kEtykieta, 558), "Label8");
-  nip = Pole(Panel2, QStringLiteral("nip"), kPole, 554, 160);
+  nip = Pole(Panel2, QStringLiteral("nip"), kPole, 554, 160, Z::nip.n);
   nip->installEventFilter(this);
   Nazwana(Etykieta(Panel2, QStringLiteral("Opis"), kEtykieta, 584), "Label9");
-  opis = Pole(Panel2, QStringLiteral("opis"), kPole, 580, kSzerokosc);
+  opis = Pole(Panel2, QStringLiteral("opis"), kPole, 580, kSzerokosc, Z::opis.n);
 
   QLabel** etykiety[] = {&Label5, &Label11, &Label12, &Label13, &Label14, &Label15};
   const char* nazwy[] = {"Label5", "Label11", "Label12", "Label13", "Label14", "Label15"};
   QLineEdit** pola[] = {&info1, &info2, &info3, &info4, &info5, &info6};
+  const Z::Kolumna kolumny[] = {Z::info1, Z::info2, Z::info3, Z::info4, Z::info5, Z::info6};
   for (int i = 0; i < 6; ++i) {
     const int top = 450 + 26 * i;
     *etykiety[i] = Nazwana(Etykieta(Panel2, QStringLiteral("Info %1").arg(i + 1), kInfoEtykieta, top + 4), nazwy[i]);
     (*etykiety[i])->setFixedWidth(kInfoPole - kInfoEtykieta - 4);
-    *pola[i] = Pole(Panel2, QStringLiteral("info%1").arg(i + 1), kInfoPole, top, 157);
+    *pola[i] = Pole(Panel2, QStringLiteral("info%1").arg(i + 1), kInfoPole, top, 157, kolumny[i].n);
   }
 }
 

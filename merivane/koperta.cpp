@@ -127,13 +127,14 @@ void Tkoperta_f::ZbudujKontrolki() {
   Panel1 = Ramka(this, "Panel1", 8, 8, 361, 137);
   Etykieta(Panel1, QStringLiteral("Nadawca"), 8, 6);
   QLineEdit** nadawca[] = {&n1, &n2, &n3, &n4};
-  for (int i = 0; i < 4; ++i) *nadawca[i] = Pole(Panel1, QStringLiteral("n%1").arg(i + 1), 8, 26 + i * 26, 345);
+  for (int i = 0; i < 4; ++i)
+    *nadawca[i] = Pole(Panel1, QStringLiteral("n%1").arg(i + 1), 8, 26 + i * 26, 345, TUstawieniaKoperty::n[i].n);
 
   // Recipient.
   Panel2 = Ramka(this, "Panel2", 8, 152, 361, 388);
   Etykieta(Panel2, QStringLiteral("Odbiorca"), 8, 6);
   Etykieta(Panel2, QStringLiteral("Forma"), 8, 30);
-  o1 = Pole(Panel2, QStringLiteral("o1"), 48, 26, 129);
+  o1 = Pole(Panel2, QStringLiteral("o1"), 48, 26, 129, TFormaOdbiorcy::o1.n);
   QLineEdit** odbiorca[] = {&o2, &o3, &o4, &o5};
   for (int i = 0; i < 4; ++i) *odbiorca[i] = Pole(Panel2, QStringLiteral("o%1").arg(i + 2), 8, 56 + i * 26, 345);
   Memo2 = Memo(Panel2, QStringLiteral("Memo2"), 8, 172, 345, 64);
@@ -163,8 +164,8 @@ void Tkoperta_f::ZbudujKontrolki() {
                                   &Tkoperta_f::RadioButton3Click, &Tkoperta_f::RadioButton4Click};
   for (int i = 0; i < 4; ++i) {
     const int y = 88 + i * 26;
-    *lewe[i] = Pole(GroupBox1, QStringLiteral("l%1").arg(i + 1), 12, y, 70);
-    *gorne[i] = Pole(GroupBox1, QStringLiteral("g%1").arg(i + 1), 92, y, 70);
+    *lewe[i] = Pole(GroupBox1, QStringLiteral("l%1").arg(i + 1), 12, y, 70, TUstawieniaKoperty::l[i].n);
+    *gorne[i] = Pole(GroupBox1, QStringLiteral("g%1").arg(i + 1), 92, y, 70, TUstawieniaKoperty::g[i].n);
     auto* r = new QRadioButton(QStringLiteral("rozmiar %1").arg(i + 1), GroupBox1);
     r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     r->move(176, y + 2);
@@ -180,9 +181,9 @@ void Tkoperta_f::ZbudujKontrolki() {
   Etykieta(GroupBox1, QStringLiteral("od lewej (mm)"), 12, 216);
   Etykieta(GroupBox1, QStringLiteral("od góry (mm)"), 92, 216);
   Etykieta(GroupBox1, QStringLiteral("odstęp (mm)"), 176, 216);
-  l_n = Pole(GroupBox1, QStringLiteral("l_n"), 12, 232, 70);
-  g_n = Pole(GroupBox1, QStringLiteral("g_n"), 92, 232, 70);
-  od = Pole(GroupBox1, QStringLiteral("od"), 176, 232, 70);
+  l_n = Pole(GroupBox1, QStringLiteral("l_n"), 12, 232, 70, TUstawieniaKoperty::l_n.n);
+  g_n = Pole(GroupBox1, QStringLiteral("g_n"), 92, 232, 70, TUstawieniaKoperty::g_n.n);
+  od = Pole(GroupBox1, QStringLiteral("od"), 176, 232, 70, TUstawieniaKoperty::od.n);
 
   auto* kreska = new QFrame(GroupBox1);
   kreska->setObjectName(QStringLiteral("Bevel1"));
@@ -191,8 +192,8 @@ void Tkoperta_f::ZbudujKontrolki() {
   Etykieta(GroupBox1, QStringLiteral("Parametry Logo"), 12, 276);
   Etykieta(GroupBox1, QStringLiteral("od lewej (pix)"), 12, 296);
   Etykieta(GroupBox1, QStringLiteral("od góry (pix)"), 92, 296);
-  l_log = Pole(GroupBox1, QStringLiteral("l_log"), 12, 312, 70);
-  g_log = Pole(GroupBox1, QStringLiteral("g_log"), 92, 312, 70);
+  l_log = Pole(GroupBox1, QStringLiteral("l_log"), 12, 312, 70, TLogoKoperty::l_log.n);
+  g_log = Pole(GroupBox1, QStringLiteral("g_log"), 92, 312, 70, TLogoKoperty::g_log.n);
   auto* ramkaObrazu = new QFrame(GroupBox1);
   ramkaObrazu->setFrameStyle(QFrame::Box | QFrame::Plain);
   ramkaObrazu->setGeometry(11, 345, 103, 71);
@@ -201,7 +202,7 @@ void Tkoperta_f::ZbudujKontrolki() {
   SpeedButton6 = new SpeedButton(GroupBox1, QStringLiteral("SpeedButton6"), QStringLiteral("Dołącz obrazek"), 128, 370, 119, 22);
   SpeedButton7 = new SpeedButton(GroupBox1, QStringLiteral("SpeedButton7"), QStringLiteral("Odłącz obrazek"), 128, 394, 119, 22);
   Etykieta(GroupBox1, QStringLiteral("lokalizacja obrazka"), 12, 428);
-  nazwa = Pole(GroupBox1, QStringLiteral("nazwa"), 12, 444, 235);
+  nazwa = Pole(GroupBox1, QStringLiteral("nazwa"), 12, 444, 235, TLogoKoperty::nazwa.n);
   nazwa->setReadOnly(true);
 
   // Clock, size label and the column of buttons.

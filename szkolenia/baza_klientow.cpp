@@ -3,6 +3,14 @@
 #include "listy.h"
 #include "pliki.h"
 
+namespace {
+// Street and town on one line, one blank between them unless the street brings its own.
+QString Adres(const QString& ulica, const QString& miejscowosc) {
+  if (ulica.isEmpty() || miejscowosc.isEmpty() || ulica.endsWith(QLatin1Char(' '))) return ulica + miejscowosc;
+  return ulica + QLatin1Char(' ') + miejscowosc;
+}
+}  // namespace
+
 void Tbaza_f::ZbudujPanel10() {
   Panel10->setGeometry(1, 93, 704, 529);
   lista_kl = new ListBox(Panel10, QStringLiteral("lista_kl"));
@@ -39,7 +47,7 @@ void Tbaza_f::lista_klDblClick() {
   using Z = TZbiorKlientow;
   zaklad1->setText(WybranyZbior.Tekst(Z::nazwa1, i));
   zaklad2->setText(WybranyZbior.Tekst(Z::nazwa2, i));
-  zaklad3->setText(WybranyZbior.Tekst(Z::ulica, i) + WybranyZbior.Tekst(Z::miejscowosc, i));
+  zaklad3->setText(Adres(WybranyZbior.Tekst(Z::ulica, i), WybranyZbior.Tekst(Z::miejscowosc, i)));
   zaklad_tel->setText(WybranyZbior.Tekst(Z::info1, i));
   zaklad_mail->setText(WybranyZbior.Tekst(Z::info3, i));
   zaklad_fax->setText(WybranyZbior.Tekst(Z::info2, i));

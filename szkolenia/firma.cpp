@@ -31,7 +31,7 @@ Tfirma_f::Tfirma_f(const QString& katalogDanych, QWidget* rodzic)
     auto* e = new QLineEdit(this);
     e->setObjectName(QStringLiteral("firma%1").arg(i + 1));
     e->setGeometry(16, gory[i], 409, 23);
-    e->setMaxLength(TDaneFirmy::DlugoscLinii);
+    OgraniczDlugosc(e, TDaneFirmy::DlugoscLinii);
     *edycje[i] = e;
   }
   SpeedButton2 = new SpeedButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Zapisz firmę"), 324, 221, 101, 22);

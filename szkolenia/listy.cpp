@@ -152,15 +152,15 @@ void Tbaza_f::ZbudujPanel1() {
   PolaKursu->setGeometry(Panel1->rect());
 
   Etykieta(PolaKursu, QStringLiteral("Zakład pracy"), 12, 14);
-  zaklad1 = Pole(PolaKursu, QStringLiteral("zaklad1"), 92, 10, 360);
-  zaklad2 = Pole(PolaKursu, QStringLiteral("zaklad2"), 92, 36, 360);
-  zaklad3 = Pole(PolaKursu, QStringLiteral("zaklad3"), 92, 62, 360);
+  zaklad1 = Pole(PolaKursu, QStringLiteral("zaklad1"), 92, 10, 360, TDaneSzkolenia::DlugoscZakladu);
+  zaklad2 = Pole(PolaKursu, QStringLiteral("zaklad2"), 92, 36, 360, TDaneSzkolenia::DlugoscZakladu);
+  zaklad3 = Pole(PolaKursu, QStringLiteral("zaklad3"), 92, 62, 360, TDaneSzkolenia::DlugoscZakladu);
   Etykieta(PolaKursu, QStringLiteral("Tel"), 12, 92);
-  zaklad_tel = Pole(PolaKursu, QStringLiteral("zaklad_tel"), 92, 88, 120);
+  zaklad_tel = Pole(PolaKursu, QStringLiteral("zaklad_tel"), 92, 88, 120, TDaneSzkolenia::DlugoscKontaktu);
   Etykieta(PolaKursu, QStringLiteral("Fax"), 222, 92);
-  zaklad_fax = Pole(PolaKursu, QStringLiteral("zaklad_fax"), 252, 88, 120);
+  zaklad_fax = Pole(PolaKursu, QStringLiteral("zaklad_fax"), 252, 88, 120, TDaneSzkolenia::DlugoscKontaktu);
   Etykieta(PolaKursu, QStringLiteral("E-mail"), 382, 92);
-  zaklad_mail = Pole(PolaKursu, QStringLiteral("zaklad_mail"), 424, 88, 160);
+  zaklad_mail = Pole(PolaKursu, QStringLiteral("zaklad_mail"), 424, 88, 160, TDaneSzkolenia::DlugoscKontaktu);
 
   Etykieta(PolaKursu, QStringLiteral("Szkolenie odbyło się w dniach  od"), 12, 120);
   data_szkolenia = new DatePicker(PolaKursu, QStringLiteral("data_szkolenia"), kCzasOd);
@@ -182,6 +182,9 @@ void Tbaza_f::ZbudujPanel1() {
   Etykieta(PolaKursu, QStringLiteral("Status szkolenia"), 280, 172);
   status_szkolenia = new ComboBox(PolaKursu, QStringLiteral("status_szkolenia"));
   status_szkolenia->setGeometry(370, 168, 120, 21);
+  // Both texts are kept beside their item indexes in fields of the course file.
+  OgraniczDlugosc(typ_szkolenia->lineEdit(), TDaneSzkolenia::DlugoscTypu);
+  OgraniczDlugosc(status_szkolenia->lineEdit(), TDaneSzkolenia::DlugoscTypu);
 
   Etykieta(PolaKursu, QStringLiteral("Ilość nazwisk na liście"), 500, 130);
   Label10 = Etykieta(PolaKursu, QStringLiteral("0000"), 640, 130);

@@ -65,7 +65,7 @@ void Tbaza_f::ZbudujPanel2() {
   num_odd->move(10, 36);
   Etykieta(g, QStringLiteral("Numerator wspólny"), 170, 22);
   Etykieta(g, QStringLiteral("Nr"), 170, 48);
-  nr_wspolny = Pole(g, "nr_wspolny", 188, 44, 80);
+  nr_wspolny = Pole(g, "nr_wspolny", 188, 44, 80, TNumerator::DlugoscNumeru);
   struct Wiersz {
     const char* tytul;
     QLineEdit** numer;
@@ -84,47 +84,47 @@ void Tbaza_f::ZbudujPanel2() {
   for (const Wiersz& w : wiersze) {
     Etykieta(g, QString::fromUtf8(w.tytul), 8, top + 4);
     Etykieta(g, QStringLiteral("Nr"), 160, top + 4);
-    *w.numer = Pole(g, w.nazwaNumeru, 178, top, 70);
+    *w.numer = Pole(g, w.nazwaNumeru, 178, top, 70, TParametryPanelu::DlugoscNumeru);
     Etykieta(g, QStringLiteral("roz"), 256, top + 4);
-    *w.rozszerzenie = Pole(g, w.nazwaRozszerzenia, 278, top, 58);
+    *w.rozszerzenie = Pole(g, w.nazwaRozszerzenia, 278, top, 58, TParametryPanelu::DlugoscNumeru);
     top += 25;
   }
 
   g = Grupa(Panel2, QStringLiteral("Parametry i położenie pliku logo [mm]"), 360, 32, 349, 140);
   Etykieta(g, QStringLiteral("X"), 8, 22);
-  x = Pole(g, "x", 24, 18, 50);
+  x = Pole(g, "x", 24, 18, 50, TParametryLogo::DlugoscWymiaru);
   Etykieta(g, QStringLiteral("Y"), 84, 22);
-  y = Pole(g, "y", 100, 18, 50);
+  y = Pole(g, "y", 100, 18, 50, TParametryLogo::DlugoscWymiaru);
   Etykieta(g, QStringLiteral("dX"), 160, 22);
-  dx = Pole(g, "dx", 182, 18, 50);
+  dx = Pole(g, "dx", 182, 18, 50, TParametryLogo::DlugoscWymiaru);
   Etykieta(g, QStringLiteral("dY"), 242, 22);
-  dy = Pole(g, "dy", 264, 18, 50);
+  dy = Pole(g, "dy", 264, 18, 50, TParametryLogo::DlugoscWymiaru);
   Image8 = new QLabel(g);
   Image8->setObjectName(QStringLiteral("Image8"));
   Image8->setGeometry(8, 46, 167, 49);
   Image8->setScaledContents(true);
   Image8->setBackgroundRole(QPalette::Base);  // the empty preview still shows its place
   Image8->setAutoFillBackground(true);
-  sciezka = Pole(g, "sciezka", 8, 104, 305);
+  sciezka = Pole(g, "sciezka", 8, 104, 305, TParametryLogo::DlugoscSciezki);
   SpeedButton37 = new SpeedButton(g, QStringLiteral("SpeedButton37"), QString(), 313, 104, 25, 21);
   SpeedButton37->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
   SpeedButton37->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   g = Grupa(Panel2, QStringLiteral("Wystawca dokumentów"), 360, 178, 349, 72);
   Etykieta(g, QStringLiteral("Podpis wystawcy"), 8, 22);
-  podpis_wystawcy = Pole(g, "podpis_wystawcy", 100, 18, 240);
+  podpis_wystawcy = Pole(g, "podpis_wystawcy", 100, 18, 240, TParametryPanelu::DlugoscWystawcy);
   Etykieta(g, QStringLiteral("Miejscowość"), 8, 47);
-  miejscowosc_wystawcy = Pole(g, "miejscowosc_wystawcy", 100, 43, 240);
+  miejscowosc_wystawcy = Pole(g, "miejscowosc_wystawcy", 100, 43, 240, TParametryPanelu::DlugoscWystawcy);
 
   g = Grupa(Panel2, QStringLiteral("Położenie tekstu [mm]"), 8, 258, 290, 112);
   Etykieta(g, QStringLiteral("A"), 126, 20);
   Etykieta(g, QStringLiteral("B"), 196, 20);
   Etykieta(g, QStringLiteral("Margines górny"), 8, 40);
-  mg = Pole(g, "mg", 100, 36, 60);
-  mg2 = Pole(g, "mg2", 170, 36, 60);
+  mg = Pole(g, "mg", 100, 36, 60, TMarginesy::DlugoscMarginesu);
+  mg2 = Pole(g, "mg2", 170, 36, 60, TMarginesy::DlugoscMarginesu);
   Etykieta(g, QStringLiteral("Margines lewy"), 8, 66);
-  ml = Pole(g, "ml", 100, 62, 60);
-  ml2 = Pole(g, "ml2", 170, 62, 60);
+  ml = Pole(g, "ml", 100, 62, 60, TMarginesy::DlugoscMarginesu);
+  ml2 = Pole(g, "ml2", 170, 62, 60, TMarginesy::DlugoscMarginesu);
 
   g = Grupa(Panel2, QStringLiteral("Formy szkolenia"), 305, 258, 404, 112);
   formy_szkolenia = new StringGrid(g, QStringLiteral("formy_szkolenia"), 2, 5, 0, 1);  // only the type column is fixed

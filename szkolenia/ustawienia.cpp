@@ -7,14 +7,14 @@ using cp1250::zapiszString;
 
 QByteArray TNumerator::Bajty() const {
   QByteArray b(Rozmiar, '\0');
-  zapiszString(b, 0, 20, nr_wspolny);
+  zapiszString(b, 0, DlugoscNumeru, nr_wspolny);
   b[21] = static_cast<char>(rodzaj_numeratora);
   return b;
 }
 
 TNumerator TNumerator::Z(const QByteArray& b) {
   TNumerator n;
-  n.nr_wspolny = czytajString(b, 0, 20);
+  n.nr_wspolny = czytajString(b, 0, DlugoscNumeru);
   n.rodzaj_numeratora = static_cast<unsigned char>(b.at(21));
   return n;
 }
@@ -30,55 +30,55 @@ QString* PolaPanelu(TParametryPanelu& p, int i) {
 QByteArray TParametryPanelu::Bajty() const {
   QByteArray b(Rozmiar, '\0');
   auto& p = const_cast<TParametryPanelu&>(*this);
-  for (int i = 0; i < 10; ++i) zapiszString(b, i * 21, 20, *PolaPanelu(p, i));
-  zapiszString(b, 210, 30, podpis_wystawcy);
-  zapiszString(b, 241, 30, miejscowosc_wystawcy);
+  for (int i = 0; i < 10; ++i) zapiszString(b, i * 21, DlugoscNumeru, *PolaPanelu(p, i));
+  zapiszString(b, 210, DlugoscWystawcy, podpis_wystawcy);
+  zapiszString(b, 241, DlugoscWystawcy, miejscowosc_wystawcy);
   return b;
 }
 
 TParametryPanelu TParametryPanelu::Z(const QByteArray& b) {
   TParametryPanelu p;
-  for (int i = 0; i < 10; ++i) *PolaPanelu(p, i) = czytajString(b, i * 21, 20);
-  p.podpis_wystawcy = czytajString(b, 210, 30);
-  p.miejscowosc_wystawcy = czytajString(b, 241, 30);
+  for (int i = 0; i < 10; ++i) *PolaPanelu(p, i) = czytajString(b, i * 21, DlugoscNumeru);
+  p.podpis_wystawcy = czytajString(b, 210, DlugoscWystawcy);
+  p.miejscowosc_wystawcy = czytajString(b, 241, DlugoscWystawcy);
   return p;
 }
 
 QByteArray TParametryLogo::Bajty() const {
   QByteArray b(Rozmiar, '\0');
-  zapiszString(b, 0, 10, x);
-  zapiszString(b, 11, 10, y);
-  zapiszString(b, 22, 10, dx);
-  zapiszString(b, 33, 10, dy);
-  zapiszString(b, 44, 250, sciezka);
+  zapiszString(b, 0, DlugoscWymiaru, x);
+  zapiszString(b, 11, DlugoscWymiaru, y);
+  zapiszString(b, 22, DlugoscWymiaru, dx);
+  zapiszString(b, 33, DlugoscWymiaru, dy);
+  zapiszString(b, 44, DlugoscSciezki, sciezka);
   return b;
 }
 
 TParametryLogo TParametryLogo::Z(const QByteArray& b) {
   TParametryLogo l;
-  l.x = czytajString(b, 0, 10);
-  l.y = czytajString(b, 11, 10);
-  l.dx = czytajString(b, 22, 10);
-  l.dy = czytajString(b, 33, 10);
-  l.sciezka = czytajString(b, 44, 250);
+  l.x = czytajString(b, 0, DlugoscWymiaru);
+  l.y = czytajString(b, 11, DlugoscWymiaru);
+  l.dx = czytajString(b, 22, DlugoscWymiaru);
+  l.dy = czytajString(b, 33, DlugoscWymiaru);
+  l.sciezka = czytajString(b, 44, DlugoscSciezki);
   return l;
 }
 
 QByteArray TMarginesy::Bajty() const {
   QByteArray b(Rozmiar, '\0');
-  zapiszString(b, 0, 10, mg);
-  zapiszString(b, 11, 10, ml);
-  zapiszString(b, 22, 10, mg2);
-  zapiszString(b, 33, 10, ml2);
+  zapiszString(b, 0, DlugoscMarginesu, mg);
+  zapiszString(b, 11, DlugoscMarginesu, ml);
+  zapiszString(b, 22, DlugoscMarginesu, mg2);
+  zapiszString(b, 33, DlugoscMarginesu, ml2);
   return b;
 }
 
 TMarginesy TMarginesy::Z(const QByteArray& b) {
   TMarginesy m;
-  m.mg = czytajString(b, 0, 10);
-  m.ml = czytajString(b, 11, 10);
-  m.mg2 = czytajString(b, 22, 10);
-  m.ml2 = czytajString(b, 33, 10);
+  m.mg = czytajString(b, 0, DlugoscMarginesu);
+  m.ml = czytajString(b, 11, DlugoscMarginesu);
+  m.mg2 = czytajString(b, 22, DlugoscMarginesu);
+  m.ml2 = czytajString(b, 33, DlugoscMarginesu);
   return m;
 }
 

@@ -9,6 +9,7 @@
 struct TNumerator {
   static constexpr int Rozmiar = 22;
   static constexpr const char* Plik = "\\Admini\\numerator.dat";
+  static constexpr int DlugoscNumeru = 20;
   QString nr_wspolny = QStringLiteral("1");
   int rodzaj_numeratora = 1;  // 0 common, 1 separate per type
   QByteArray Bajty() const;
@@ -18,6 +19,8 @@ struct TNumerator {
 struct TParametryPanelu {
   static constexpr int Rozmiar = 272;
   static constexpr const char* Plik = "\\Admini\\panel.dat";
+  static constexpr int DlugoscNumeru = TNumerator::DlugoscNumeru;  // numbers and suffixes alike
+  static constexpr int DlugoscWystawcy = 30;
   // Stored in the control panel's row order: admin, rob, kier, ppomoc, ppoz.
   QString bhp_admin, bhp_rob, bhp_kier, ppomoc, ppoz;
   QString bhp_admin_roz, bhp_rob_roz, bhp_kier_roz, ppomoc_roz, ppoz_roz;
@@ -29,6 +32,7 @@ struct TParametryPanelu {
 struct TParametryLogo {
   static constexpr int Rozmiar = 295;
   static constexpr const char* Plik = "\\Admini\\logo.dat";
+  static constexpr int DlugoscWymiaru = 10, DlugoscSciezki = 250;
   QString x = QStringLiteral("100"), y = QStringLiteral("100"), dx = QStringLiteral("250"), dy = QStringLiteral("50");
   QString sciezka;
   QByteArray Bajty() const;
@@ -38,6 +42,7 @@ struct TParametryLogo {
 struct TMarginesy {
   static constexpr int Rozmiar = 44;
   static constexpr const char* Plik = "\\Admini\\margines.dat";
+  static constexpr int DlugoscMarginesu = 10;
   QString mg = QStringLiteral("10"), ml = QStringLiteral("10"), mg2 = QStringLiteral("5"), ml2 = QStringLiteral("20");
   QByteArray Bajty() const;
   static TMarginesy Z(const QByteArray& b);
@@ -46,7 +51,7 @@ struct TMarginesy {
 struct TFormySzkolen {
   static constexpr int Rozmiar = 505;
   static constexpr const char* Plik = "\\Admini\\formy.dat";
-  static constexpr int DlugoscFormy = 100;  // each form is a string[100]
+  static constexpr int DlugoscFormy = 100;
   // Index t-1 for course type t.
   QString forma[5] = {QStringLiteral("seminarium"), QStringLiteral("samokształcenie kierowane"),
                       QStringLiteral("instruktaż"),

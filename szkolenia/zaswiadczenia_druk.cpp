@@ -286,11 +286,11 @@ void Tbaza_f::NumerowanieZaswiadczenia(QByteArray panel) {
     if (Zaswiadczenie.rodzaj_numeratora == 0) {
       const QString plik = Sciezka(QString::fromLatin1(TNumerator::Plik));
       QByteArray numerator = pliki::CzytajRekord(plik, TNumerator::Rozmiar);
-      cp1250::zapiszString(numerator, 0, 20, zaswiadczenia::NastepnyNumer(nr_wspolny->text()));
+      cp1250::zapiszString(numerator, 0, TNumerator::DlugoscNumeru, zaswiadczenia::NastepnyNumer(nr_wspolny->text()));
       Numerator = TNumerator::Z(numerator);
       pliki::ZapiszRekord(plik, numerator);
     } else {
-      cp1250::zapiszString(panel, typ.offsetNumeru, 20, zaswiadczenia::NastepnyNumer(ParametryPanelu.*typ.numer));
+      cp1250::zapiszString(panel, typ.offsetNumeru, TParametryPanelu::DlugoscNumeru, zaswiadczenia::NastepnyNumer(ParametryPanelu.*typ.numer));
       ParametryPanelu = TParametryPanelu::Z(panel);
     }
     pliki::ZapiszRekord(Sciezka(QString::fromLatin1(TParametryPanelu::Plik)), panel);

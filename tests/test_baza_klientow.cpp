@@ -108,18 +108,51 @@ TEST_F(BazaKlientow, WybranaFirmaWypelniaSzescPol) {
   EXPECT_TRUE(dialogi.bledy.isEmpty());
 }
 
-TEST_F(BazaKlientow, DlugieWartosciCaleWPolachAKursTrzymaSwojeDlugosci) {
+// Longer values are cut to the course's fields at once, so the fields show what a save keeps.
+TEST_F(BazaKlientow, DlugieWartosciUcinaneDoPolKursu) {
   DwaWpisy().Zapisz(Lista("klienci.dat"));
   Wybierz("klienci.dat");
   Kliknij(250);
-  EXPECT_EQ(Pola(), (QStringList{"Piekarnia", "", QString(80, 'u') + QString(80, 'm'), QString(40, '1'),
-                                 QString(40, '2'), QString(40, '3')}));
+  EXPECT_EQ(Pola(), (QStringList{"Piekarnia", "", QString(80, 'u'), QString(20, '1'), QString(20, '2'),
+                                 QString(20, '3')}));
   Zapisz("k.szk");
   const T kurs = T::Czytaj(Plik("k.szk"));
   EXPECT_EQ(kurs.Tekst(T::OfZaklad3, T::DlugoscZakladu), QString(80, 'u'));
   EXPECT_EQ(kurs.Tekst(T::OfTel, T::DlugoscKontaktu), QString(20, '1'));
   EXPECT_EQ(kurs.Tekst(T::OfFax, T::DlugoscKontaktu), QString(20, '2'));
   EXPECT_EQ(kurs.Tekst(T::OfMail, T::DlugoscKontaktu), QString(20, '3'));
+}
+
+TEST_F(BazaKlientow, UlicaIMiejscowoscRozdzieloneJednymOdstepem) {
+  const struct {
+    QString ulica, miejscowosc, adres;
+  } przypadki[] = {
+      {"ul. Ogrodowa 5", "00-950 Warszawa", "ul. Ogrodowa 5 00-950 Warszawa"},
+      {"ul. Ogrodowa 5 ", "00-950 Warszawa", "ul. Ogrodowa 5 00-950 Warszawa"},  // the street brings its blank
+      {"", "00-950 Warszawa", "00-950 Warszawa"},
+      {"ul. Ogrodowa 5", "", "ul. Ogrodowa 5"},
+      {"", "", ""},
+      {QString(79, 'u'), "Łódź", QString(79, 'u') + ' '},  // the blank is the 80th character
+      {QString(80, 'u'), QString(80, 'm'), QString(80, 'u')},
+  };
+  Z z = Z::Pusty();
+  int i = 0;
+  for (const auto& p : przypadki) {
+    z.UstawTekst(Z::nazwa1, i, QStringLiteral("Firma %1").arg(i));
+    z.UstawTekst(Z::ulica, i, p.ulica);
+    z.UstawTekst(Z::miejscowosc, i++, p.miejscowosc);
+  }
+  z.Zapisz(Lista("klienci.dat"));
+  i = 0;
+  for (const auto& p : przypadki) {
+    Wybierz("klienci.dat");
+    Kliknij(i++);
+    EXPECT_EQ(okno->zaklad3->text(), p.adres) << p.ulica.toStdString() << "|" << p.miejscowosc.toStdString();
+    Zapisz("k.szk");
+    EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Szkolenia/k.szk"), 162, 80), p.adres)
+        << p.ulica.toStdString() << "|" << p.miejscowosc.toStdString();
+  }
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
 }
 
 TEST_F(BazaKlientow, WolnyWpisOprozniaPola) {

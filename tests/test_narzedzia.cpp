@@ -87,8 +87,17 @@ TEST_F(Narzedzia, WierszDluzszyNiz200ZnakowJestOdrzucany) {
   };
   // "ferulek.exe " ".kom " "\"Komentarze dla: " " \"" and the same with "Dokumenty dla: ".
   for (const Przypadek& p : {Przypadek{&Tdokumenty::SpeedButton13Click, 36}, Przypadek{&Tdokumenty::SpeedButton15Click, 35}}) {
+    // The widest texts the edits take (80 and 20 characters) stay well inside the limit.
     starty.programy.clear();
     dialogi.bledy.clear();
+    Klient(QString(90, QChar(u'ł')), QString(30, '1'));
+    Uruchom(p.obsluga);
+    EXPECT_EQ(starty.programy.size(), 1);
+    EXPECT_EQ(starty.argumenty.last().value(0), QString(20, '1') + ".kom");
+    EXPECT_TRUE(dialogi.bledy.isEmpty());
+    // Longer texts no longer come from the edits; the check still guards the line.
+    okno->nazwa1->setMaxLength(32767);  // a plain edit's own limit
+    starty.programy.clear();
     Klient(QString(200 - p.stalaCzesc - 3, QChar(u'ł')), "123");
     Uruchom(p.obsluga);
     EXPECT_EQ(starty.programy.size(), 1);
