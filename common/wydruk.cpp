@@ -94,7 +94,10 @@ QStringList LinieDoKrawedzi(std::int32_t x, const QString& tekst) {
     // Whether the rest passes the edge, from a prefix about twice as long as
     // the last line and never ending in half of a pair: a text grows no
     // narrower as characters are added, so the rest of a long paragraph is
-    // not measured whole for every line.
+    // not measured whole for every line. Shaping can make a longer text
+    // narrower (lam and alef joined into one glyph, lone surrogates); in a
+    // room of a few letters such a text may then break a few characters
+    // apart from where measuring the whole rest broke it.
     qsizetype za_szeroki = 0;
     for (qsizetype n = std::max<qsizetype>(prefiks, 2);; n *= 2) {
       if (n < reszta && tekst[od + n - 1].isHighSurrogate()) ++n;

@@ -204,7 +204,7 @@ TEST(LinieDoKrawedzi, LamanePoSlowachDoPrawegoBrzeguObszaru) {
 
 // The lines as they were broken when each line measured the whole rest of
 // its paragraph: the breaking that measures only about a line must give them
-// unchanged.
+// unchanged wherever a longer text is never narrower.
 QStringList LinieMierzoneDoKoncaAkapitu(std::int32_t x, const QString& tekst) {
   const Drukarka& d = drukarka();
   const std::int64_t miejsce = std::int64_t(d.SzerokoscObszaru()) - std::int64_t(x) * PunktyNaMmX;
