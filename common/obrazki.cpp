@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -158,12 +160,33 @@ Blad BladObrazka(Rodzaj rodzaj) {
   return Blad(QStringLiteral("Icon image is not valid"));
 }
 
+// Pixels of a frame of `rozmiar` as a header gave it. A bitmap stored top down
+// has a negative height, INT_MIN included.
+quint64 Piksele(QSize rozmiar) {
+  return quint64(qAbs(qint64(rozmiar.width()))) * quint64(qAbs(qint64(rozmiar.height())));
+}
+
+// An icon's directory gives at most 256 x 256 for its image, which may be a
+// PNG file of any size: that PNG's own header counts. The first image is
+// the one read.
+quint64 PikselePngIkony(const QByteArray& dane) {
+  constexpr qsizetype kKatalog = 6, kWpis = 16;
+  if (dane.size() < kKatalog + kWpis || qFromLittleEndian<quint16>(dane.constData() + 4) == 0) return 0;
+  const quint64 od = qFromLittleEndian<quint32>(dane.constData() + kKatalog + 12);
+  // Signature, then the IHDR chunk: length, type, width and height.
+  if (od + 24 > quint64(dane.size())) return 0;
+  const char* png = dane.constData() + od;
+  if (QByteArrayView(png, 8) != QByteArrayView("\x89PNG\r\n\x1a\n") || QByteArrayView(png + 12, 4) != "IHDR") return 0;
+  return quint64(qFromBigEndian<quint32>(png + 16)) * qFromBigEndian<quint32>(png + 20);
+}
+
 QImage WczytajPrzezQt(QByteArray dane, Rodzaj rodzaj) {
   QBuffer bufor(&dane);
   QImageReader czytnik(&bufor, rodzaj == Rodzaj::Bitmapa ? "BMP" : "ICO");
-  const QSize rozmiar = czytnik.size();  // from the header alone
-  if (rozmiar.isValid() && quint64(rozmiar.width()) * quint64(rozmiar.height()) > kNajwiecejPikseli)
-    throw BladObrazka(rodzaj);
+  // From the headers alone.
+  const quint64 piksele = rodzaj == Rodzaj::Ikona ? std::max(Piksele(czytnik.size()), PikselePngIkony(dane))
+                                                  : Piksele(czytnik.size());
+  if (piksele > kNajwiecejPikseli) throw BladObrazka(rodzaj);
   QImage obraz = czytnik.read();
   if (obraz.isNull()) throw BladObrazka(rodzaj);
   return obraz;

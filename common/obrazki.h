@@ -9,8 +9,9 @@ namespace obrazki {
 
 // Throws Blad: "Unknown picture file extension (.%s)", "Cannot open file "%s". %s",
 // "JPEG error #%d" for a damaged JPEG file, "Bitmap image is not valid" and the like.
-// A file above 64 MiB or a frame above 50 megapixels is refused with the
-// picture error of its kind, before the file or the pixels are read.
+// A file above 64 MiB or a frame above 50 megapixels (a bitmap stored top
+// down and the PNG image of an icon alike) is refused with the picture error
+// of its kind, before the file or the pixels are read.
 QImage Wczytaj(const QString& sciezka);
 
 // Decodes JPEG data; libjpeg's error code in "JPEG error #%d" on failure.

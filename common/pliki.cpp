@@ -14,6 +14,7 @@
 
 #include "bledy.h"
 #include "cp1250.h"
+#include "utf8.h"
 
 namespace pliki {
 
@@ -56,26 +57,6 @@ int Zamknij(int fd) {
   return r != 0 && errno == EINTR ? 0 : r;
 }
 
-// Length of the UTF-8 character at the start of `b`, 0 when none starts there
-// (a stray or cut-off byte, an overlong form, a surrogate, beyond U+10FFFF).
-qsizetype DlugoscZnakuUtf8(std::string_view b) {
-  auto dalszy = [&](qsizetype i, unsigned char od = 0x80, unsigned char d = 0xBF) {
-    return i < qsizetype(b.size()) && static_cast<unsigned char>(b[i]) >= od && static_cast<unsigned char>(b[i]) <= d;
-  };
-  const unsigned char c = b[0];
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return dalszy(1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    const bool drugi = c == 0xE0 ? dalszy(1, 0xA0) : c == 0xED ? dalszy(1, 0x80, 0x9F) : dalszy(1);
-    return drugi && dalszy(2) ? 3 : 0;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    const bool drugi = c == 0xF0 ? dalszy(1, 0x90) : c == 0xF4 ? dalszy(1, 0x80, 0x8F) : dalszy(1);
-    return drugi && dalszy(2) && dalszy(3) ? 4 : 0;
-  }
-  return 0;
-}
-
 // A name that is not UTF-8 (a file copied from Windows keeps its name in
 // Windows-1250 bytes) must open again by the bytes the folder gave. Qt's own
 // decodeName puts U+FFFD in place of such a byte and the byte is lost, so the
@@ -85,36 +66,39 @@ constexpr char16_t kBajtNazwy = 0xDC00;
 
 bool JestBajtemNazwy(char16_t z) { return z >= kBajtNazwy + 0x80 && z <= kBajtNazwy + 0xFF; }
 
-bool JestUtf8(std::string_view b) {
-  for (qsizetype i = 0, n; i < qsizetype(b.size()); i += n)
-    if ((n = DlugoscZnakuUtf8(b.substr(i))) == 0) return false;
-  return true;
-}
-
+// Decoded character by character: Qt's UTF-8 decoders drop a U+FEFF that
+// starts their input, and "a.szk" with EF BB BF before it is another file.
 QString NazwaBezStrat(std::string_view b) {
-  if (JestUtf8(b)) return QString::fromUtf8(b.data(), qsizetype(b.size()));
+  if (utf8::TylkoAscii(b)) return QString::fromLatin1(b.data(), qsizetype(b.size()));
   QString wynik;
-  for (qsizetype i = 0, n; i < qsizetype(b.size()); i += n) {
-    n = DlugoscZnakuUtf8(b.substr(i));
-    if (n > 0) {
-      wynik += QString::fromUtf8(b.data() + i, n);
-    } else {
+  wynik.reserve(qsizetype(b.size()));
+  for (std::size_t i = 0; i < b.size();) {
+    const qsizetype n = utf8::DlugoscZnaku(b.substr(i));
+    if (n == 0) {
       wynik += QChar(char16_t(kBajtNazwy + static_cast<unsigned char>(b[i])));
-      n = 1;
+      ++i;
+      continue;
     }
+    const char32_t z = utf8::Znak(b.substr(i), n);
+    if (QChar::requiresSurrogates(z)) {
+      wynik += QChar(QChar::highSurrogate(z));
+      wynik += QChar(QChar::lowSurrogate(z));
+    } else {
+      wynik += QChar(char16_t(z));
+    }
+    i += std::size_t(n);
   }
   return wynik;
 }
 
 // A name as a user reads it: UTF-8, or else Windows-1250.
 QString NazwaCzytelna(std::string_view b) {
-  const QByteArray bajty(b.data(), b.size());
-  return JestUtf8(b) ? QString::fromUtf8(bajty) : cp1250::dekoduj(bajty);
+  return utf8::Poprawne(b) ? NazwaBezStrat(b) : cp1250::dekoduj(QByteArray(b.data(), qsizetype(b.size())));
 }
 
 QByteArray Natywna(const QString& sciezka) {
   if (std::none_of(sciezka.begin(), sciezka.end(), [](QChar z) { return JestBajtemNazwy(z.unicode()); }))
-    return QFile::encodeName(sciezka);
+    return sciezka.toUtf8();
   QByteArray wynik;
   qsizetype od = 0;  // start of the text not yet encoded
   for (qsizetype i = 0; i < sciezka.size(); ++i) {
@@ -478,10 +462,6 @@ bool Dopasuj(const Nazwa& nazwa, const Wzorzec& wzorzec, Rowne rowne) {
   return w == dw;
 }
 
-bool MaZnakiSpozaAscii(std::string_view t) {
-  return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 // A name as it stands in the folder against a pattern; plain ASCII is
 // compared byte by byte, anything else as decoded text.
 class Wzorzec {
@@ -490,7 +470,7 @@ class Wzorzec {
     prosty_ = std::all_of(w.begin(), w.end(), [](QChar c) { return c.unicode() < 0x80; });
   }
   bool Pasuje(std::string_view nazwa) const {
-    if (prosty_ && !MaZnakiSpozaAscii(nazwa))
+    if (prosty_ && utf8::TylkoAscii(nazwa))
       return Dopasuj(nazwa, std::string_view(ascii_), [](char a, char b) {
         auto male = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
         return male(a) == male(b);

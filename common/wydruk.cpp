@@ -54,19 +54,32 @@ void PiszTekst(std::int32_t x, std::int32_t y, const QString& tekst) {
 namespace {
 bool Odstep(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-// The most leading characters of `tekst` whose width fits `miejsce`; at
-// least one character, and never half of a surrogate pair.
-qsizetype Miesci(const Drukarka& d, const QString& tekst, int miejsce) {
-  qsizetype dobre = 0, za_duzo = tekst.size();
+// The width of the `ile` characters of `tekst` from `od`.
+int Szerokosc(const Drukarka& d, const QString& tekst, qsizetype od, qsizetype ile) {
+  return d.SzerokoscTekstu(tekst.mid(od, ile));
+}
+
+// The most characters of `tekst` from `od` whose width fits `miejsce`; at
+// least one character, and never half of a surrogate pair. The halving runs
+// over the whole rest, as it always did: a prefix that ends in half of a pair
+// can be wider than the whole pair, so other bounds could break such a text
+// elsewhere. A prefix of `za_szeroki` characters or more is known not to fit
+// and is not measured.
+qsizetype Miesci(const Drukarka& d, const QString& tekst, qsizetype od, int miejsce, qsizetype za_szeroki) {
+  const qsizetype reszta = tekst.size() - od;
+  qsizetype dobre = 0, za_duzo = reszta;
   while (za_duzo - dobre > 1) {
     const qsizetype srodek = (dobre + za_duzo) / 2;
-    if (d.SzerokoscTekstu(tekst.left(srodek)) <= miejsce) dobre = srodek;
+    if (srodek < za_szeroki && Szerokosc(d, tekst, od, srodek) <= miejsce) dobre = srodek;
     else za_duzo = srodek;
   }
-  if (dobre > 0 && tekst[dobre - 1].isHighSurrogate()) --dobre;
-  if (dobre == 0) dobre = tekst[0].isHighSurrogate() && tekst.size() > 1 ? 2 : 1;
+  if (dobre > 0 && tekst[od + dobre - 1].isHighSurrogate()) --dobre;
+  if (dobre == 0) dobre = tekst[od].isHighSurrogate() && reszta > 1 ? 2 : 1;
   return dobre;
 }
+
+// Prefixes measured first, in characters; a prefix that fits doubles.
+constexpr qsizetype kPierwszyPrefiks = 64;
 }  // namespace
 
 QStringList LinieDoKrawedzi(std::int32_t x, const QString& tekst) {
@@ -74,25 +87,48 @@ QStringList LinieDoKrawedzi(std::int32_t x, const QString& tekst) {
   const std::int64_t miejsce = std::int64_t(d.SzerokoscObszaru()) - std::int64_t(x) * PunktyNaMmX;
   if (miejsce <= 0) return {tekst};
   QStringList linie;
-  QString reszta = tekst;
-  while (d.SzerokoscTekstu(reszta) > miejsce) {
-    const qsizetype n = Miesci(d, reszta, int(miejsce));
+  qsizetype od = 0;  // where the rest of the text starts
+  qsizetype prefiks = kPierwszyPrefiks;
+  for (;;) {
+    const qsizetype reszta = tekst.size() - od;
+    // Whether the rest passes the edge, from a prefix about twice as long as
+    // the last line and never ending in half of a pair: a text grows no
+    // narrower as characters are added, so the rest of a long paragraph is
+    // not measured whole for every line. Shaping can make a longer text
+    // narrower (lam and alef joined into one glyph, lone surrogates); in a
+    // room of a few letters such a text may then break a few characters
+    // apart from where measuring the whole rest broke it.
+    qsizetype za_szeroki = 0;
+    for (qsizetype n = std::max<qsizetype>(prefiks, 2);; n *= 2) {
+      if (n < reszta && tekst[od + n - 1].isHighSurrogate()) ++n;
+      if (n >= reszta) {
+        if (Szerokosc(d, tekst, od, reszta) > miejsce) za_szeroki = reszta;
+        break;
+      }
+      if (Szerokosc(d, tekst, od, n) > miejsce) {
+        za_szeroki = n;
+        break;
+      }
+    }
+    if (za_szeroki == 0) break;  // the rest fits
+    const qsizetype n = Miesci(d, tekst, od, int(miejsce), za_szeroki);
     // After the last blank that follows a word within the room, or after the
     // blanks that start right at the room's end.
     qsizetype koniec = n;
-    while (koniec < reszta.size() && Odstep(reszta[koniec])) ++koniec;
+    while (koniec < reszta && Odstep(tekst[od + koniec])) ++koniec;
     if (koniec == n) {
       qsizetype i = n;
-      while (i > 0 && !Odstep(reszta[i - 1])) --i;
+      while (i > 0 && !Odstep(tekst[od + i - 1])) --i;
       qsizetype slowo = i;
-      while (slowo > 0 && Odstep(reszta[slowo - 1])) --slowo;
+      while (slowo > 0 && Odstep(tekst[od + slowo - 1])) --slowo;
       if (slowo > 0) koniec = i;  // else no word before the blank: broken by characters
     }
-    if (koniec >= reszta.size()) break;  // only blanks pass the edge
-    linie << reszta.left(koniec);
-    reszta = reszta.mid(koniec);
+    if (koniec >= reszta) break;  // only blanks pass the edge
+    linie << tekst.mid(od, koniec);
+    od += koniec;
+    prefiks = 2 * n;
   }
-  linie << reszta;
+  linie << tekst.mid(od);
   return linie;
 }
 

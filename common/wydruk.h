@@ -24,7 +24,8 @@ void PiszTekst(std::int32_t x, std::int32_t y, const QString& tekst);
 // inside the printable area: broken after the blanks between words, a word
 // wider than the room by characters. The blanks at a break stay at the end
 // of their line, so the lines joined are the text. Without any room at x the
-// text stays one line.
+// text stays one line. Each line measures about its own length, so a long
+// paragraph costs in proportion to its length.
 QStringList LinieDoKrawedzi(std::int32_t x, const QString& tekst);
 // 1: bold alone; 0: plain; other values change nothing.
 void Pogrubienie(std::uint8_t wlacz);

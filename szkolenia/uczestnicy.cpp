@@ -4,7 +4,6 @@
 
 #include <QStringDecoder>
 #include <QUrl>
-#include <algorithm>
 
 #include "bledy.h"
 #include "cp1250.h"
@@ -14,34 +13,24 @@
 #include "listy.h"
 #include "pliki.h"
 #include "platforma.h"
+#include "utf8.h"
 
 // ---------------------------------------------------------------- the file
 
 namespace {
-bool TylkoAscii(const QByteArray& b) {
-  return std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 QString Dekoduj(const QByteArray& b, bool utf8) {
   if (!utf8) return cp1250::dekoduj(b);
   QStringDecoder d(QStringDecoder::Utf8);
   return d(b);
-}
-
-bool PoprawneUtf8(const QByteArray& b) {
-  // Stateless: a sequence cut off at the end of the file counts as invalid,
-  // so a Windows-1250 file ending in a letter such as 'ń' stays Windows-1250.
-  QStringDecoder d(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-  // The decoding runs when the result becomes a QString.
-  [[maybe_unused]] const QString t = d(b);
-  return !d.hasError();
 }
 }  // namespace
 
 TBazaUczestnikow TBazaUczestnikow::Czytaj(const QString& sciezka) {
   TBazaUczestnikow baza;
   baza.bajty_ = pliki::CzytajPlik(sciezka);
-  baza.utf8_ = !TylkoAscii(baza.bajty_) && PoprawneUtf8(baza.bajty_);
+  // A sequence cut off at the end of the file counts as invalid, so a
+  // Windows-1250 file ending in a letter such as 'ń' stays Windows-1250.
+  baza.utf8_ = !utf8::TylkoAscii(baza.bajty_) && utf8::Poprawne(baza.bajty_);
   QString t = Dekoduj(baza.bajty_, baza.utf8_);
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
@@ -11,6 +12,7 @@
 #include <QtEndian>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -530,6 +532,12 @@ TEST(Obrazki, RamkaZbytDuzaOdrzuconaPoNaglowku) {
 }
 
 TEST(Obrazki, ZbytDuzyPlikOdrzuconyZanimZostanieWczytany) {
+  // Qt's own allocation limit set aside: the program's limits alone refuse these.
+  struct BezLimituQt {
+    int stary = QImageReader::allocationLimit();
+    BezLimituQt() { QImageReader::setAllocationLimit(0); }
+    ~BezLimituQt() { QImageReader::setAllocationLimit(stary); }
+  } bezLimitu;
   DrzewoTestowe d;
   const qint64 mib = qint64(1) << 20;
   const QByteArray jpeg = KodujJpeg(32, 16);
@@ -542,6 +550,17 @@ TEST(Obrazki, ZbytDuzyPlikOdrzuconyZanimZostanieWczytany) {
   qToLittleEndian<qint32>(16000, olbrzymiaBitmapa.data() + 18);
   qToLittleEndian<qint32>(5000, olbrzymiaBitmapa.data() + 22);
   d.Zapisz("olbrzymia.bmp", olbrzymiaBitmapa);
+  // Rows stored top down: a negative height, whose size counts all the same.
+  auto odwrocona = [&](qint32 szerokosc, qint32 wysokosc) {
+    QByteArray b = bitmapa;
+    qToLittleEndian<qint32>(szerokosc, b.data() + 18);
+    qToLittleEndian<qint32>(wysokosc, b.data() + 22);
+    return b;
+  };
+  d.Zapisz("odwrocona.bmp", odwrocona(10000, -6000));
+  d.Zapisz("najnizsza.bmp", odwrocona(1, std::numeric_limits<qint32>::min()));
+  // An icon's directory says 256 x 256 at most; its PNG image says 8000 x 8000.
+  d.Zapisz("png.ico", IkonaPng(8000, 8000));
   d.Zapisz("ramka.jpg", ZFalszywymRozmiarem(16000, 5000));
   // Files of a valid header followed by a hole; nothing may read them whole.
   ASSERT_TRUE(ZapiszRozdety(d.Sciezka("sto.jpg"), jpeg, 100 * mib));
@@ -554,6 +573,9 @@ TEST(Obrazki, ZbytDuzyPlikOdrzuconyZanimZostanieWczytany) {
       {"ponad.jpg", jpegZaDuzy},
       {"sto.bmp", "Bitmap image is not valid"},
       {"olbrzymia.bmp", "Bitmap image is not valid"},
+      {"odwrocona.bmp", "Bitmap image is not valid"},
+      {"najnizsza.bmp", "Bitmap image is not valid"},
+      {"png.ico", "Icon image is not valid"},
   };
   for (auto it = oczekiwane.begin(); it != oczekiwane.end(); ++it) {
     SCOPED_TRACE(it.key().toStdString());
@@ -573,6 +595,11 @@ TEST(Obrazki, ZbytDuzyPlikOdrzuconyZanimZostanieWczytany) {
   EXPECT_EQ(obrazki::Wczytaj(d.Sciezka("rowno.jpg")).size(), QSize(32, 16));
   ASSERT_TRUE(ZapiszRozdety(d.Sciezka("rowno.bmp"), bitmapa, 64 * mib));
   EXPECT_EQ(obrazki::Wczytaj(d.Sciezka("rowno.bmp")).size(), QSize(4, 4));
+  // Small pictures of the same kinds still load.
+  d.Zapisz("mala_odwrocona.bmp", odwrocona(4, -4));
+  EXPECT_EQ(obrazki::Wczytaj(d.Sciezka("mala_odwrocona.bmp")).size(), QSize(4, 4));
+  d.Zapisz("png_300.ico", IkonaPng(300, 200));
+  EXPECT_EQ(obrazki::Wczytaj(d.Sciezka("png_300.ico")).size(), QSize(300, 200));
 }
 
 TEST_F(PanelKontrolny, SpreparowaneLogoNieBlokujePanelu) {

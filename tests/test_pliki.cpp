@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -118,9 +119,10 @@ TEST(Pliki, ListaWgWzorcaZUkrytymiIFolderami) {
     EXPECT_EQ(pliki::PasujeDoWzorca(QString::fromUtf8(w.nazwa), QString::fromUtf8(w.wzorzec)), w.pasuje) << w.nazwa << " " << w.wzorzec;
 }
 
-// Names that are not UTF-8 open by the bytes the listing found, and match and
-// sort as they read in Windows-1250.
-TEST(Pliki, NazwySpozaUtf8OtwieraneTymiSamymiBajtami) {
+// Every name opens by the bytes the listing found, U+FEFF (EF BB BF) included
+// wherever it stands; names that are not UTF-8 match and sort as they read in
+// Windows-1250.
+TEST(Pliki, NazwyOtwieraneTymiSamymiBajtami) {
   DrzewoTestowe d;
   const QString folder = d.Sciezka("Szkolenia");
   const QByteArray nazwy[] = {
@@ -131,14 +133,19 @@ TEST(Pliki, NazwySpozaUtf8OtwieraneTymiSamymiBajtami) {
       "e\xF0\x9F\x98\x80\xB3.szk",            // a character beyond the basic plane, then a stray byte
       "f\xC5.szk",                            // a sequence cut off
       "g\xC0\xAF.szk",                        // an overlong form
+      "h\xEF\xBB\xBF.szk",                    // U+FEFF inside a UTF-8 name
+      "i\xEF\xBB\xBF\xB3.szk",                // U+FEFF inside a name that is not UTF-8
+      "\xEF\xBB\xBF\xB3.szk",                 // and at its start
+      "\xEF\xBB\xBF" "a.szk",                  // "a.szk" behind U+FEFF: another file than the first
   };
   for (const QByteArray& n : nazwy) ASSERT_TRUE(d.ZapiszPodBajtami("Szkolenia", n, "stare " + n)) << n.toHex().constData();
   ASSERT_TRUE(d.ZapiszPodBajtami("Szkolenia", "h\xA3.txt", "inny"));
   const QStringList lista = pliki::Lista(folder, "*.szk");
   ASSERT_EQ(lista.size(), std::size(nazwy));
+  EXPECT_EQ(QSet<QString>(lista.begin(), lista.end()).size(), lista.size());
   EXPECT_EQ(pliki::Licz(folder, "*.szk"), lista.size());
   for (qsizetype i = 0; i < lista.size(); ++i) {
-    const QByteArray& n = nazwy[i];  // a to g: the order of the table
+    const QByteArray& n = nazwy[i];  // the order of the table
     const QString sciezka = folder + '/' + lista[i];
     EXPECT_TRUE(pliki::PlikIstnieje(sciezka)) << n.toHex().constData();
     // A listed name in the tail of a path, with the folder's case to match.
@@ -151,7 +158,10 @@ TEST(Pliki, NazwySpozaUtf8OtwieraneTymiSamymiBajtami) {
     EXPECT_EQ(d.CzytajPodBajtami("Szkolenia", n), "nowe " + n) << n.toHex().constData();
   }
   EXPECT_EQ(pliki::Licz(folder, "*"), std::size(nazwy) + 1);  // each save replaced its own file
-  EXPECT_EQ(lista[2], QString::fromUtf8("c\xC5\x82.szk"));  // a UTF-8 name stays as it reads
+  // A UTF-8 name stays as it reads, U+FEFF with it.
+  EXPECT_EQ(lista[2], QString::fromUtf8("c\xC5\x82.szk"));
+  EXPECT_EQ(lista[7], QStringView(u"h\uFEFF.szk").toString());
+  EXPECT_EQ(lista.last(), QStringView(u"\uFEFFa.szk").toString());
   // The pattern meets the name as it reads, case ignored.
   const QStringList lodz = pliki::Lista(folder, QString::fromUtf8("BŁÓDŹ.*"));
   ASSERT_EQ(lodz.size(), 1);

@@ -20,6 +20,14 @@ void Rozpocznij(Drukarka& d) {
   UstawDrukarke();
 }
 
+// Begins a document in "Arial" of `punkty` points; gives the room, in dots,
+// right of grid position x.
+int RozpocznijWArialu(Drukarka& d, int punkty, int x) {
+  Rozpocznij(d);
+  UstawCzcionke(QStringLiteral("Arial"), punkty);
+  return d.SzerokoscObszaru() - x * PunktyNaMmX;
+}
+
 TEST(UstawDrukarke, JednostkaToRozdzielczoscPrzez25) {
   struct Przypadek {
     int dpiX, dpiY, naMmX, naMmY;
@@ -161,9 +169,7 @@ TEST(LinieDoKrawedzi, LamanePoSlowachDoPrawegoBrzeguObszaru) {
   for (const Przypadek& p : tabela) {
     SCOPED_TRACE(p.opis);
     DrukarkaRejestrujaca d(p.dpi, p.dpi);
-    Rozpocznij(d);
-    UstawCzcionke(QStringLiteral("Arial"), p.punkty);
-    const int miejsce = d.SzerokoscObszaru() - p.x * PunktyNaMmX;
+    const int miejsce = RozpocznijWArialu(d, p.punkty, p.x);
     const QStringList linie = LinieDoKrawedzi(p.x, p.tekst);
     ASSERT_GT(linie.size(), 1);
     EXPECT_EQ(linie.join(QString()), p.tekst);  // in order, nothing lost
@@ -193,6 +199,119 @@ TEST(LinieDoKrawedzi, LamanePoSlowachDoPrawegoBrzeguObszaru) {
   const QString doKrawedzi = QStringLiteral("krótko") + QString(600, QLatin1Char(' '));
   EXPECT_EQ(LinieDoKrawedzi(20, doKrawedzi), QStringList{doKrawedzi});  // only blanks pass the edge
   EXPECT_EQ(LinieDoKrawedzi(10000, akapit), QStringList{akapit});
+  d.ZakonczDokument();
+}
+
+// The lines as they were broken when each line measured the whole rest of
+// its paragraph: the breaking that measures only about a line must give them
+// unchanged wherever a longer text is never narrower.
+QStringList LinieMierzoneDoKoncaAkapitu(std::int32_t x, const QString& tekst) {
+  const Drukarka& d = drukarka();
+  const std::int64_t miejsce = std::int64_t(d.SzerokoscObszaru()) - std::int64_t(x) * PunktyNaMmX;
+  if (miejsce <= 0) return {tekst};
+  const auto odstep = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+  const auto miesci = [&](const QString& t) {
+    qsizetype dobre = 0, za_duzo = t.size();
+    while (za_duzo - dobre > 1) {
+      const qsizetype srodek = (dobre + za_duzo) / 2;
+      if (d.SzerokoscTekstu(t.left(srodek)) <= int(miejsce)) dobre = srodek;
+      else za_duzo = srodek;
+    }
+    if (dobre > 0 && t[dobre - 1].isHighSurrogate()) --dobre;
+    if (dobre == 0) dobre = t[0].isHighSurrogate() && t.size() > 1 ? 2 : 1;
+    return dobre;
+  };
+  QStringList linie;
+  QString reszta = tekst;
+  while (d.SzerokoscTekstu(reszta) > miejsce) {
+    const qsizetype n = miesci(reszta);
+    qsizetype koniec = n;
+    while (koniec < reszta.size() && odstep(reszta[koniec])) ++koniec;
+    if (koniec == n) {
+      qsizetype i = n;
+      while (i > 0 && !odstep(reszta[i - 1])) --i;
+      qsizetype slowo = i;
+      while (slowo > 0 && odstep(reszta[slowo - 1])) --slowo;
+      if (slowo > 0) koniec = i;
+    }
+    if (koniec >= reszta.size()) break;
+    linie << reszta.left(koniec);
+    reszta = reszta.mid(koniec);
+  }
+  linie << reszta;
+  return linie;
+}
+
+TEST(LinieDoKrawedzi, TeSameLinieCoPrzyMierzeniuCalejReszty) {
+  const auto razy = [](const QString& t, int n) { return t.repeated(n); };
+  const QString emoji = QStringLiteral("\U0001F600");
+  struct Druk {
+    const char* opis;
+    int dpi, x, punkty;
+  };
+  const Druk druki[] = {{"300 dpi, 10 pt", 300, 20, 10},   {"600 dpi, 8 pt", 600, 20, 8},
+                        {"wide margin, 14 pt", 300, 150, 14}, {"no margin", 300, 0, 10},
+                        {"room for a few letters", 300, 188, 10}};
+  for (const Druk& dr : druki) {
+    SCOPED_TRACE(dr.opis);
+    DrukarkaRejestrujaca d(dr.dpi, dr.dpi);
+    const int miejsce = RozpocznijWArialu(d, dr.punkty, dr.x);
+    // The most 'x' that fit the room: texts whose blanks and pairs fall right at the edge.
+    qsizetype k = 0;
+    while (d.SzerokoscTekstu(QString(k + 1, QLatin1Char('x'))) <= miejsce) ++k;
+    const QString xs(k, QLatin1Char('x'));
+    const struct {
+      const char* opis;
+      QString tekst;
+    } teksty[] = {
+        {"empty", QString()},
+        {"one letter", QStringLiteral("a")},
+        {"sentences", razy(QStringLiteral("Zażółć gęślą jaźń, pchnąć w tę łódź jeża. "), 40)},
+        {"one long word", QString(1500, QLatin1Char('W'))},
+        {"long words between short ones", razy(QStringLiteral("a ") + QString(300, QLatin1Char('m')) + QStringLiteral(" bb "), 4)},
+        {"runs of blanks", razy(QStringLiteral("słowo") + QString(150, QLatin1Char(' ')) + QStringLiteral("\t\t"), 10)},
+        {"only blanks", QString(1500, QLatin1Char(' '))},
+        {"leading blanks, then a long word", QString(40, QLatin1Char(' ')) + QString(900, QLatin1Char('m'))},
+        {"a blank right at the edge", razy(xs + QStringLiteral(" yyy "), 10)},
+        {"blanks from the edge on", razy(xs + QString(30, QLatin1Char(' ')) + QStringLiteral("z"), 10)},
+        {"a word ending one short of the edge", razy(xs.left(k - 1) + QStringLiteral(" ab"), 10)},
+        {"surrogate pairs", razy(QStringLiteral("\U0001D11E"), 600)},
+        {"a pair across the edge", razy(xs.left(k - 1) + emoji + QStringLiteral(" q"), 10)},
+        {"pairs in words", razy(QStringLiteral("ab") + emoji + emoji + QStringLiteral("cd "), 150)},
+        {"a lone high surrogate", razy(QStringLiteral("ab "), 100) + QChar(0xD83D) + QStringLiteral("xyz")},
+        {"a lone high surrogate at the end", razy(QStringLiteral("abc"), 200) + QChar(0xD83D)},
+        {"lone low surrogates", razy(QString(QChar(0xDE00)) + QStringLiteral("w "), 200)},
+        {"narrow letters, then wide ones", QString(1500, QLatin1Char('i')) + QStringLiteral(" ") + razy(QStringLiteral("WWWW "), 100)},
+        {"wide letters, then narrow ones", razy(QStringLiteral("WWWW "), 100) + QString(1500, QLatin1Char('i'))},
+        {"zero-width characters", razy(QStringLiteral("\u200B"), 1500) + razy(QStringLiteral("ab "), 150)},
+        {"combining marks", razy(QStringLiteral("e\u0301\u0301 "), 300)},
+    };
+    for (const auto& t : teksty) {
+      SCOPED_TRACE(t.opis);
+      EXPECT_EQ(LinieDoKrawedzi(dr.x, t.tekst), LinieMierzoneDoKoncaAkapitu(dr.x, t.tekst));
+    }
+    d.ZakonczDokument();
+  }
+}
+
+// The characters measured grow with the paragraph's length, not with its square.
+TEST(LinieDoKrawedzi, MierzyOkoloLiniiNaRaz) {
+  struct Liczaca : DrukarkaRejestrujaca {
+    mutable qint64 zmierzone = 0;
+    int SzerokoscTekstu(const QString& t) const override {
+      zmierzone += t.size();
+      return DrukarkaRejestrujaca::SzerokoscTekstu(t);
+    }
+  } d;
+  RozpocznijWArialu(d, 10, 20);
+  const auto zmierzone = [&](qsizetype dlugosc) {
+    const QString akapit = QStringLiteral("Zażółć gęślą jaźń, pchnąć w tę łódź jeża. ").repeated(dlugosc / 42 + 1).left(dlugosc);
+    d.zmierzone = 0;
+    EXPECT_GT(LinieDoKrawedzi(20, akapit).size(), dlugosc / 200);
+    return d.zmierzone;
+  };
+  const qint64 krotki = zmierzone(10'000), dlugi = zmierzone(160'000);
+  EXPECT_LE(dlugi, 20 * krotki) << krotki << " " << dlugi;
   d.ZakonczDokument();
 }
 

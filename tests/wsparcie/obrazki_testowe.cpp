@@ -1,6 +1,9 @@
 #include "obrazki_testowe.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QtEndian>
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
@@ -56,4 +59,23 @@ bool ZapiszRozdety(const QString& sciezka, const QByteArray& dane, qint64 rozmia
   QFile f(sciezka);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dane) != dane.size() || !f.flush()) return false;
   return ::ftruncate(f.handle(), rozmiar) == 0;
+}
+
+QByteArray IkonaPng(int szerokosc, int wysokosc) {
+  QImage obraz(szerokosc, wysokosc, QImage::Format_Mono);
+  obraz.fill(0);
+  QByteArray png;
+  QBuffer b(&png);
+  b.open(QIODevice::WriteOnly);
+  obraz.save(&b, "PNG");
+  // The directory (reserved, type 1, one image) and its one entry; 0 x 0
+  // stands for 256 x 256 there.
+  QByteArray ikona(6 + 16, '\0');
+  qToLittleEndian<quint16>(1, ikona.data() + 2);
+  qToLittleEndian<quint16>(1, ikona.data() + 4);
+  qToLittleEndian<quint16>(1, ikona.data() + 10);   // planes
+  qToLittleEndian<quint16>(32, ikona.data() + 12);  // bits a pixel
+  qToLittleEndian<quint32>(quint32(png.size()), ikona.data() + 14);
+  qToLittleEndian<quint32>(quint32(ikona.size()), ikona.data() + 18);
+  return ikona + png;
 }

@@ -16,6 +16,10 @@ QByteArray KodujJpeg(int szerokosc, int wysokosc, const std::function<void(jpeg_
 // when the frame header is not found.
 QByteArray ZFalszywymRozmiarem(int szerokosc, int wysokosc, bool pelneProbkowanie = false);
 
+// An icon whose one image is a PNG file of that size, all black: a few
+// kilobytes even for a frame of many megapixels.
+QByteArray IkonaPng(int szerokosc, int wysokosc);
+
 // Writes `dane` and lengthens the file to `rozmiar` bytes with a hole, which
 // takes no disk space; false on failure.
 bool ZapiszRozdety(const QString& sciezka, const QByteArray& dane, qint64 rozmiar);
