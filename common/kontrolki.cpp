@@ -280,8 +280,10 @@ void StringGrid::UstawMaksymalnaDlugosc(int znaki) {
         if (i->text() != t) i->setText(t);
       }
   // An editor already open takes the new limit too (32767 is a line edit's own).
-  if (auto* edytor = qobject_cast<QLineEdit*>(indexWidget(currentIndex())))
-    edytor->setMaxLength(maksymalnaDlugosc_ > 0 ? maksymalnaDlugosc_ : 32767);
+  if (auto* edytor = qobject_cast<QLineEdit*>(indexWidget(currentIndex()))) {
+    if (maksymalnaDlugosc_ > 0) OgraniczDlugosc(edytor, maksymalnaDlugosc_);
+    else edytor->setMaxLength(32767);
+  }
 }
 
 void StringGrid::UstawWysokoscWierszy(int wysokosc) {
