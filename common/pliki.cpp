@@ -66,6 +66,10 @@ constexpr char16_t kBajtNazwy = 0xDC00;
 
 bool JestBajtemNazwy(char16_t z) { return z >= kBajtNazwy + 0x80 && z <= kBajtNazwy + 0xFF; }
 
+bool MaBajtyNazw(const QString& sciezka) {
+  return std::any_of(sciezka.begin(), sciezka.end(), [](QChar z) { return JestBajtemNazwy(z.unicode()); });
+}
+
 // Decoded character by character: Qt's UTF-8 decoders drop a U+FEFF that
 // starts their input, and "a.szk" with EF BB BF before it is another file.
 QString NazwaBezStrat(std::string_view b) {
@@ -97,8 +101,7 @@ QString NazwaCzytelna(std::string_view b) {
 }
 
 QByteArray Natywna(const QString& sciezka) {
-  if (std::none_of(sciezka.begin(), sciezka.end(), [](QChar z) { return JestBajtemNazwy(z.unicode()); }))
-    return sciezka.toUtf8();
+  if (!MaBajtyNazw(sciezka)) return sciezka.toUtf8();
   QByteArray wynik;
   qsizetype od = 0;  // start of the text not yet encoded
   for (qsizetype i = 0; i < sciezka.size(); ++i) {
@@ -506,6 +509,14 @@ QStringList Lista(const QString& katalog, const QString& wzorzec) {
   wynik.reserve(qsizetype(wpisy.size()));
   for (const Wpis& p : wpisy) wynik << p.bezStrat;
   return wynik;
+}
+
+QString DoPokazania(const QString& sciezka) {
+  if (!MaBajtyNazw(sciezka)) return sciezka;
+  QStringList nazwy;
+  for (const QByteArray& n : Natywna(sciezka).split('/'))
+    nazwy << NazwaCzytelna(std::string_view(n.constData(), std::size_t(n.size())));
+  return nazwy.join(QLatin1Char('/'));
 }
 
 int Licz(const QString& katalog, const QString& wzorzec) {

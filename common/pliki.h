@@ -71,6 +71,9 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst);
 // Windows-1250, and every function here opens it by the bytes the folder holds
 // (its text stands for those bytes and is not for showing).
 QStringList Lista(const QString& katalog, const QString& wzorzec);
+// A path as a user reads it, for messages and captions only: each name of it
+// UTF-8, or else Windows-1250. A path of UTF-8 names comes back as it is.
+QString DoPokazania(const QString& sciezka);
 // Deletes a file as the original file system did: false, and the file
 // stays, when it is missing, is no regular file or has no write bit in its
 // mode (the read-only attribute).

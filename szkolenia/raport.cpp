@@ -118,7 +118,13 @@ void Tbaza_f::SpeedButton12Click() {
   TDaneSzkolenia kurs;  // the search's own record: the course on screen stays as it is
   try {
     for (const QString& nazwa : nazwy) {
-      kurs.CzytajNaglowek(folder + nazwa);
+      const QString plik = folder + nazwa;
+      try {
+        kurs.CzytajNaglowek(plik);
+      } catch (const Blad& b) {
+        // Among hundreds of course files the user must learn which one stopped the search.
+        throw Blad(b.komunikat() + QLatin1Char('\n') + pliki::DoPokazania(plik));
+      }
       if (!Przeterminowany(kurs, naDzien)) continue;
       ++przeterminowane;
       DopiszKurs(raport, kurs);
