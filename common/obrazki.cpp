@@ -15,6 +15,7 @@
 #include <jerror.h>
 
 #include "bledy.h"
+#include "dialogi.h"
 #include "pliki.h"
 
 namespace obrazki {
@@ -225,6 +226,14 @@ QImage Wczytaj(const QString& sciezka) {
   QByteArray dane = std::move(*odczyt);
   if (rodzaj == Rodzaj::Jpeg) return DekodujJpeg(dane);
   return WczytajPrzezQt(std::move(dane), rodzaj);
+}
+
+bool SciezkaMiesciSie(const QString& sciezka, int dlugoscPola) {
+  if (sciezka.size() <= dlugoscPola) return true;
+  dialogi().informacja(QStringLiteral("Ścieżka do obrazka jest dłuższa niż %1 znaków, które mieszczą ustawienia. "
+                                      "Wybierz obrazek o krótszej ścieżce.")
+                           .arg(dlugoscPola));
+  return false;
 }
 
 }  // namespace obrazki

@@ -429,9 +429,11 @@ void Tkoperta_f::SpeedButton3Click() { font_f->ZapiszFonty(QStringLiteral("font_
 
 void Tkoperta_f::SpeedButton6Click() {
   if (!OpenDialog1.Otworz()) return;
-  nazwa->setText(OpenDialog1.FileName);
-  WczytajObrazek();
-  SprawdzLogo();
+  if (obrazki::SciezkaMiesciSie(OpenDialog1.FileName, TLogoKoperty::nazwa.n)) {
+    nazwa->setText(OpenDialog1.FileName);
+    WczytajObrazek();
+    SprawdzLogo();
+  }
   pliki::UstawKatalog(KatalogDanych);
 }
 

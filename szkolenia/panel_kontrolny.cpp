@@ -230,6 +230,10 @@ void Tbaza_f::SpeedButton11Click() { ZamknijPanel(Panel2); }
 void Tbaza_f::SpeedButton37Click() {
   OpenDialog5.opcje.katalogPoczatkowy = Sciezka(QStringLiteral("\\Admini\\"));
   if (!OpenDialog5.Otworz()) return;
+  if (!obrazki::SciezkaMiesciSie(OpenDialog5.FileName, TParametryLogo::DlugoscSciezki)) {
+    pliki::UstawKatalog(KatalogDanych);
+    return;
+  }
   const QImage obraz = obrazki::Wczytaj(OpenDialog5.FileName);
   // Checked before anything changes: a failure leaves the preview and the path as they were.
   pliki::UstawKatalog(KatalogDanych);

@@ -677,6 +677,48 @@ TEST_F(PanelKontrolny, StopkaZTwardymiSpacjamiWracaBajtWBajt) {
   EXPECT_EQ(drzewo->Czytaj("Admini/stopka.txt"), QByteArray("a\xA0" "b"));
 }
 
+// A path "logo.dat" could keep only cut is refused: the preview and the path
+// stay, and nothing reaches the file.
+TEST_F(PanelKontrolny, WyborLogoDluzszegoNizPoleOdrzucony) {
+  const QString stary = drzewo->Sciezka("Admini/stary.jpg");
+  ZapiszJpeg(stary, Qt::blue);
+  drzewo->Zapisz("Admini/logo.dat", Logo(stary));
+  Otworz();
+  ASSERT_EQ(okno->Image8->pixmap().size(), QSize(40, 20));
+  const QString uwaga = QStringLiteral(
+      "informacja: Ścieżka do obrazka jest dłuższa niż 250 znaków, które mieszczą ustawienia. Wybierz obrazek o "
+      "krótszej ścieżce.");
+  for (const int dlugosc : {300, 251}) {
+    SCOPED_TRACE(dlugosc);
+    const QString dluga = drzewo->SciezkaDlugosci("Admini", dlugosc, ".jpg");
+    ASSERT_EQ(dluga.size(), dlugosc);
+    ZapiszJpeg(dluga, Qt::green, 80, 30);
+    QDir::setCurrent(drzewo->Sciezka("Admini"));
+    dialogi.zapis.clear();
+    dialogi.Plik(dluga);
+    Wykonaj(*okno, &Tbaza_f::SpeedButton37Click);
+    EXPECT_EQ(dialogi.zapis, (QStringList{"otworz", uwaga}));
+    EXPECT_EQ(okno->sciezka->text(), stary);
+    EXPECT_EQ(okno->Image8->pixmap().size(), QSize(40, 20));
+    EXPECT_EQ(QDir::currentPath(), okno->KatalogDanych);
+  }
+  Akceptuj();
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Admini/logo.dat"), 44, 250), stary);
+
+  // As long as the field: taken and stored whole.
+  const QString pelna = drzewo->SciezkaDlugosci("Admini", 250, ".jpg");
+  ASSERT_EQ(pelna.size(), 250);
+  ZapiszJpeg(pelna, Qt::green, 80, 30);
+  dialogi.zapis.clear();
+  dialogi.Plik(pelna);
+  Wykonaj(*okno, &Tbaza_f::SpeedButton37Click);
+  EXPECT_EQ(dialogi.zapis, QStringList{"otworz"});
+  EXPECT_EQ(okno->sciezka->text(), pelna);
+  EXPECT_EQ(okno->Image8->pixmap().size(), QSize(80, 30));
+  Akceptuj();
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Admini/logo.dat"), 44, 250), pelna);
+}
+
 TEST_F(PanelKontrolny, WyborLogoPrzyNieudanymPowrocieDoKatalogu) {
   const QString nowy = drzewo->Sciezka("Admini/nowy.jpg");
   ZapiszJpeg(nowy, Qt::green, 80, 30);

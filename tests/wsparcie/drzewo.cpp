@@ -49,3 +49,15 @@ QByteArray DrzewoTestowe::CzytajPodBajtami(const QString& wzgledna, const QByteA
   ::close(fd);
   return wynik;
 }
+
+QString DrzewoTestowe::SciezkaDlugosci(const QString& wzgledna, int dlugosc, const QString& koniec) const {
+  QString folder = Sciezka(wzgledna);
+  // Folders of 100 characters until the rest fits one name.
+  while (dlugosc - folder.size() - 1 > 150) {
+    folder += QLatin1Char('/') + QString(100, QLatin1Char('f'));
+    QDir().mkpath(folder);
+  }
+  const qsizetype nazwa = dlugosc - folder.size() - 1;
+  if (nazwa <= koniec.size()) return {};
+  return folder + QLatin1Char('/') + QString(nazwa - koniec.size(), QLatin1Char('n')) + koniec;
+}

@@ -19,6 +19,9 @@ class DrzewoTestowe {
   // be UTF-8 (Qt could neither write nor remove it); it goes with the tree.
   bool ZapiszPodBajtami(const QString& wzgledna, const QByteArray& nazwa, const QByteArray& dane);
   QByteArray CzytajPodBajtami(const QString& wzgledna, const QByteArray& nazwa) const;
+  // A full path of exactly `dlugosc` characters below the folder `wzgledna`,
+  // ending in `koniec`: its folders are made, the file is not.
+  QString SciezkaDlugosci(const QString& wzgledna, int dlugosc, const QString& koniec) const;
 
  private:
   QTemporaryDir dir_;
