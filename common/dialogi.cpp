@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bledy.h"
 #include "drukarka.h"
+#include "pliki.h"
 
 namespace {
 Dialogi* g_zastepstwo = nullptr;
@@ -125,11 +127,22 @@ QMessageBox::StandardButton Pokaz(QMessageBox::Icon ikona, const QString& tytul,
 
 // The file dialogs must not move the process's current directory.
 struct ZachowajKatalog {
-  QString katalog = QDir::currentPath();
-  ~ZachowajKatalog() { QDir::setCurrent(katalog); }
+  QString katalog = pliki::KatalogBiezacy();
+  ~ZachowajKatalog() {
+    try {
+      pliki::UstawKatalog(katalog);
+    } catch (const Blad&) {
+    }
+  }
 };
 
-void Przygotuj(QFileDialog& d, const OpcjePliku& o) {
+// A folder relative to the current directory made whole, names kept by their bytes.
+QString Bezwzgledna(const QString& katalog) {
+  return QDir::cleanPath(QDir::isRelativePath(katalog) ? pliki::KatalogBiezacy() + QLatin1Char('/') + katalog : katalog);
+}
+
+// Folders named in Windows-1250 bytes reach the dialog through `przejscie`.
+void Przygotuj(QFileDialog& d, const OpcjePliku& o, pliki::PrzejscieDlaQt& przejscie) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   const QString filtry = FiltrQt(o.filtr);
   d.setNameFilter(filtry);
@@ -138,8 +151,9 @@ void Przygotuj(QFileDialog& d, const OpcjePliku& o) {
   QString rozszerzenie = o.domyslneRozszerzenie;
   rozszerzenie.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
   d.setDefaultSuffix(rozszerzenie);
-  if (!o.katalogPoczatkowy.isEmpty()) d.setDirectory(QDir(o.katalogPoczatkowy).absolutePath());
-  if (!o.nazwaPliku.isEmpty()) d.selectFile(o.nazwaPliku);
+  if (!o.katalogPoczatkowy.isEmpty()) d.setDirectory(przejscie.DlaQt(Bezwzgledna(o.katalogPoczatkowy)));
+  if (!o.nazwaPliku.isEmpty())
+    d.selectFile(QDir::isAbsolutePath(o.nazwaPliku) ? przejscie.DlaQt(o.nazwaPliku) : o.nazwaPliku);
 }
 }  // namespace
 
@@ -189,22 +203,24 @@ void DialogiQt::blad(const QString& tekst) {
 
 std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
   ZachowajKatalog zachowaj;
+  pliki::PrzejscieDlaQt przejscie;
   QFileDialog d(Rodzic());
-  Przygotuj(d, opcje);
+  Przygotuj(d, opcje, przejscie);
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is accepted
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(d.selectedFiles().first());
+  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
 }
 
 std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
   ZachowajKatalog zachowaj;
+  pliki::PrzejscieDlaQt przejscie;
   QFileDialog d(Rodzic());
-  Przygotuj(d, opcje);
+  Przygotuj(d, opcje, przejscie);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setOption(QFileDialog::DontConfirmOverwrite, !opcje.pytajPrzedZastapieniem);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(d.selectedFiles().first());
+  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
 }
 
 bool DialogiQt::drukowanie(Drukarka& drukarka) { return drukarka.OknoDrukowania(Rodzic()); }

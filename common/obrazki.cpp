@@ -1,7 +1,6 @@
 #include "obrazki.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
@@ -220,7 +219,7 @@ QImage Wczytaj(const QString& sciezka) {
   try {
     odczyt = pliki::CzytajPlikNajwyzej(sciezka, kNajwiekszyPlik);  // a named pipe or a device is refused, never waited for
   } catch (const BladWeWy& b) {
-    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
+    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(pliki::DoPokazania(sciezka), b.komunikat()));
   }
   if (!odczyt) throw BladObrazka(rodzaj);
   QByteArray dane = std::move(*odczyt);

@@ -280,7 +280,7 @@ void Tkoperta_f::RadioButton3Click() { PokazRozmiar(3); }
 void Tkoperta_f::RadioButton4Click() { PokazRozmiar(4); }
 
 void Tkoperta_f::WczytajObrazek() {
-  const QString plik = nazwa->text();
+  const QString plik = pliki::Odszukaj(nazwa->text());
   if (!pliki::PlikIstnieje(plik)) return;
   try {
     const QImage obraz = obrazki::Wczytaj(plik);
@@ -296,7 +296,7 @@ void Tkoperta_f::WczytajObrazek() {
 }
 
 void Tkoperta_f::SprawdzLogo() {
-  const QString plik = nazwa->text();
+  const QString plik = pliki::Odszukaj(nazwa->text());
   logo->setEnabled(!plik.isEmpty() && pliki::PlikIstnieje(plik));
 }
 
@@ -429,8 +429,10 @@ void Tkoperta_f::SpeedButton3Click() { font_f->ZapiszFonty(QStringLiteral("font_
 
 void Tkoperta_f::SpeedButton6Click() {
   if (!OpenDialog1.Otworz()) return;
-  if (obrazki::SciezkaMiesciSie(OpenDialog1.FileName, TLogoKoperty::nazwa.n)) {
-    nazwa->setText(OpenDialog1.FileName);
+  // A folder named in Windows-1250 bytes is kept as it reads, by those same bytes.
+  const QString wybrana = pliki::DoPokazania(OpenDialog1.FileName);
+  if (obrazki::SciezkaMiesciSie(wybrana, TLogoKoperty::nazwa.n)) {
+    nazwa->setText(wybrana);
     WczytajObrazek();
     SprawdzLogo();
   }

@@ -27,6 +27,7 @@
 #include "firma.h"
 #include "listy.h"
 #include "platforma.h"
+#include "pliki.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -361,6 +362,22 @@ TEST_F(ProgramyObok, ProgramZeSciezkiSzukania) {
   ZapiszProgram(drzewo.Sciezka("quillet.exe"));
   Wykonaj(*okno, &Tbaza_f::SpeedButton7Click);
   EXPECT_EQ(uruchamianie.programy.last(), drzewo.Sciezka("quillet.exe"));
+}
+
+// A sibling program in a data root named in Windows-1250 bytes is found and
+// really started there.
+TEST(ProgramObokWFolderzeWindows1250, UruchamianyNaprawde) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe d({"Admini"}, "Kursy \xB3\xF3" "d\x9F");
+  ASSERT_TRUE(d.ZapiszPodBajtami(".", "osterk", "#!/bin/sh\necho uruchomiony > znak.txt\n"));
+  ASSERT_EQ(::chmod(pliki::Bajty(d.Sciezka("osterk")).constData(), 0755), 0);
+  Tbaza_f okno;
+  EXPECT_FALSE(okno.SpeedButton17->isHidden());
+  EXPECT_EQ(ZnajdzProgram("osterk.exe", FolderyProgramow()), d.Sciezka("osterk"));
+  Wykonaj(okno, &Tbaza_f::SpeedButton17Click);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Czytaj("znak.txt").isEmpty(); }, 10000));
+  EXPECT_EQ(d.Czytaj("znak.txt"), "uruchomiony\n");
+  EXPECT_TRUE(dialogi.zapis.isEmpty()) << dialogi.zapis.join("|").toStdString();
 }
 
 TEST(ZnajdzProgram, KolejnoscFolderowINazw) {

@@ -8,6 +8,7 @@
 
 #include "cp1250.h"
 #include "obrazki_testowe.h"
+#include "pliki.h"
 #include "okno_koperty.h"
 #include "wizyt.h"
 
@@ -389,6 +390,32 @@ TEST_F(Koperta, ObrazekDluzszyNizPoleOdrzucony) {
   EXPECT_EQ(okno->Image3->Picture().size(), QSize(80, 30));
   Klik(&Tkoperta_f::SpeedButton2Click);
   EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Admini/dane_kop_log_1.dat"), 0, 230), pelna);
+}
+
+// In a data root named in Windows-1250 bytes the picture path is kept as it
+// reads, so the settings hold the folder's own bytes, and found again from it.
+TEST(KopertaWindows1250, ObrazekWKorzeniuNazwanymWWindows1250) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe drzewo({"Admini", "Koperty"}, "Koperty \xB3\xF3" "d\x9F");
+  drzewo.Zapisz("Admini/logo.jpg", KodujJpeg(40, 20));
+  const QString plik = drzewo.Sciezka("Admini/logo.jpg");
+
+  Tkoperta_f okno;
+  dialogi.Plik(plik);
+  Wykonaj(okno, &Tkoperta_f::SpeedButton6Click);
+  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.nazwa->text(), pliki::DoPokazania(plik));
+  EXPECT_EQ(okno.Image3->Picture().size(), QSize(40, 20));
+  EXPECT_TRUE(okno.logo->isEnabled());
+  Wykonaj(okno, &Tkoperta_f::SpeedButton2Click);
+  const QByteArray zapisany = drzewo.Czytaj("Admini/dane_kop_log_1.dat");
+  EXPECT_EQ(zapisany.mid(1, static_cast<unsigned char>(zapisany[0])), pliki::Bajty(plik));
+
+  okno.Image3->Wyczysc();
+  Wykonaj(okno, &Tkoperta_f::FormCreate);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.Image3->Picture().size(), QSize(40, 20));
+  EXPECT_TRUE(okno.logo->isEnabled());
 }
 
 TEST_F(Koperta, ObrazekKtoregoNieMaZostawiaPodgladINieJestBledem) {

@@ -29,6 +29,7 @@
 #include "memo_pliki.h"
 #include "obrazki.h"
 #include "obrazki_testowe.h"
+#include "pliki.h"
 
 // Readable failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -717,6 +718,32 @@ TEST_F(PanelKontrolny, WyborLogoDluzszegoNizPoleOdrzucony) {
   EXPECT_EQ(okno->Image8->pixmap().size(), QSize(80, 30));
   Akceptuj();
   EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Admini/logo.dat"), 44, 250), pelna);
+}
+
+// In a data root named in Windows-1250 bytes the logo path is kept as it
+// reads, so "logo.dat" holds the folder's own bytes, and found again from it.
+TEST(PanelKontrolnyWindows1250, LogoWKorzeniuNazwanymWWindows1250) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe drzewo({"Admini", "Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  drzewo.Zapisz("Admini/logo.jpg", KodujJpeg(80, 30));
+  const QString logo = drzewo.Sciezka("Admini/logo.jpg");
+
+  Tbaza_f okno;
+  Wykonaj(okno, &Tbaza_f::SpeedButton9Click);
+  dialogi.Plik(logo);
+  Wykonaj(okno, &Tbaza_f::SpeedButton37Click);
+  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.sciezka->text(), pliki::DoPokazania(logo));
+  EXPECT_TRUE(okno.sciezka->text().contains(QString::fromUtf8("/Kursy łódź/Admini/")));
+  EXPECT_EQ(okno.Image8->pixmap().size(), QSize(80, 30));
+  Wykonaj(okno, &Tbaza_f::SpeedButton10Click);
+  const QByteArray zapisany = drzewo.Czytaj("Admini/logo.dat").mid(44);
+  EXPECT_EQ(zapisany.mid(1, static_cast<unsigned char>(zapisany[0])), pliki::Bajty(logo));
+
+  Wykonaj(okno, &Tbaza_f::SpeedButton9Click);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.sciezka->text(), pliki::DoPokazania(logo));
+  EXPECT_EQ(okno.Image8->pixmap().size(), QSize(80, 30));
 }
 
 TEST_F(PanelKontrolny, WyborLogoPrzyNieudanymPowrocieDoKatalogu) {

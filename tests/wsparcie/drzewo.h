@@ -10,9 +10,13 @@ class DrzewoTestowe {
  public:
   // `foldery`: folder names to create below the root, e.g. {"Admini", "Szkolenia"}.
   explicit DrzewoTestowe(const QStringList& foldery = {QStringLiteral("Admini"), QStringLiteral("Szkolenia")});
+  // The root is a folder named by the bytes `nazwaKorzenia`, which need not be
+  // UTF-8 (a folder copied from Windows); its paths keep such bytes as the
+  // programs' own file functions do, and it goes with the tree.
+  DrzewoTestowe(const QStringList& foldery, const QByteArray& nazwaKorzenia);
   ~DrzewoTestowe();
-  QString Korzen() const { return dir_.path(); }
-  QString Sciezka(const QString& wzgledna) const { return dir_.path() + QLatin1Char('/') + wzgledna; }
+  QString Korzen() const { return korzen_; }
+  QString Sciezka(const QString& wzgledna) const { return korzen_ + QLatin1Char('/') + wzgledna; }
   QByteArray Czytaj(const QString& wzgledna) const;
   void Zapisz(const QString& wzgledna, const QByteArray& dane) const;
   // A file in the folder `wzgledna` named by the bytes `nazwa`, which need not
@@ -25,6 +29,8 @@ class DrzewoTestowe {
 
  private:
   QTemporaryDir dir_;
+  QString korzen_;
+  QByteArray korzenPodBajtami_;  // a root named by bytes, removed by them
   QString poprzedni_;
   QList<QByteArray> podBajtami_;
 };
