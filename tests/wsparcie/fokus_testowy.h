@@ -1,0 +1,92 @@
+#pragma once
+// The keyboard as the user meets it after something closes: the control that
+// holds the focus, keys typed into the focused window, and what every edit
+// held before them.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+inline std::string Nazwa(const QWidget* w) {
+  if (!w) return "nic";
+  const QString n = w->objectName();
+  return (n.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : n).toStdString();
+}
+
+// A click where the user clicks into a control: the cells of a list or a memo, not its frame.
+inline void KliknijW(QWidget* w) {
+  auto* obszar = qobject_cast<QAbstractScrollArea*>(w);
+  QWidget* cel = obszar ? obszar->viewport() : w;
+  QTest::mouseClick(cel, Qt::LeftButton, {}, QPoint(cel->width() / 2, std::min(cel->height() / 2, 8)));
+}
+
+// Keys typed on the keyboard: the window system hands them to the active window.
+inline void Pisz(const char* tekst) {
+  for (const char* z = tekst; *z; ++z) {
+    QWindow* okno = QGuiApplication::focusWindow();
+    ASSERT_NE(okno, nullptr) << "no window takes the keys";
+    QTest::keyClick(okno, *z);
+  }
+}
+
+// The text and cursor of every single-line edit of every window (those of
+// drop-down lists and date pickers too).
+struct StanEdycji {
+  QPointer<QLineEdit> edycja;
+  QString tekst;
+  int kursor;
+};
+
+inline std::vector<StanEdycji> Edycje() {
+  std::vector<StanEdycji> w;
+  for (QWidget* okno : QApplication::topLevelWidgets())
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) w.push_back({e, e->text(), e->cursorPosition()});
+  return w;
+}
+
+// After `tekst` was typed: every edit holds what it held, except `cel`,
+// which has the keys where its cursor was, none of its text replaced.
+inline void SprawdzEdycje(const std::vector<StanEdycji>& przed, const QWidget* cel, const QString& tekst) {
+  for (const StanEdycji& s : przed) {
+    if (!s.edycja) continue;
+    QString oczekiwany = s.tekst;
+    if (s.edycja == cel) oczekiwany.insert(s.kursor, tekst);
+    EXPECT_EQ(s.edycja->text(), oczekiwany) << Nazwa(s.edycja);
+  }
+}
+
+// The focus is on `cel` (or in it: the cell editor of a grid), and no edit
+// holds it with its text selected.
+inline void SprawdzFokus(const QWidget* cel) {
+  QWidget* f = QApplication::focusWidget();
+  EXPECT_TRUE(f && cel && (f == cel || cel->isAncestorOf(f))) << "focus on " << Nazwa(f) << ", not on " << Nazwa(cel);
+  if (auto* e = qobject_cast<QLineEdit*>(f)) EXPECT_FALSE(e->hasSelectedText()) << Nazwa(e) << " selected";
+}
+
+// Closes the next modal dialog with a key once it is shown and active, as
+// the user would; `wDialogu` tells whether a control of it held the focus then.
+inline void ZamknijDialogKlawiszem(Qt::Key klawisz, bool* wDialogu) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, klawisz, wDialogu] {
+    QWidget* d = QApplication::activeModalWidget();
+    if (!d || !d->isActiveWindow()) return;
+    QWidget* f = QApplication::focusWidget();
+    *wDialogu = f && d->isAncestorOf(f);
+    t->stop();
+    t->deleteLater();
+    QTest::keyClick(f ? f : d, klawisz);
+  });
+  t->start();
+}
+
+inline bool CzekajNaAktywne(QWidget* okno) {
+  return QTest::qWaitFor([okno] { return okno->isActiveWindow(); }, 2000);
+}
