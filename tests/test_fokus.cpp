@@ -97,20 +97,7 @@ struct Fokus : OknoTestowe {
   }
 };
 
-struct Przypadek {
-  const char* nazwa;
-  // The control the user works in before: clicked into.
-  std::function<QWidget*(Fokus&)> przed;
-  // Opens it, as the user does.
-  std::function<void(Fokus&)> otworz;
-  // The control inside it the user clicks into; nullptr: the one its window gave the focus.
-  std::function<QWidget*(Fokus&)> wewnatrz;
-  // The window it lies in when it is a window of its own (it is then waited for), or nullptr.
-  std::function<QWidget*(Fokus&)> okno;
-  std::function<void(Fokus&)> zamknij;
-  // Where the focus must be then.
-  std::function<QWidget*(Fokus&)> cel;
-};
+using Przypadek = PrzypadekFokusu<Fokus>;
 
 QWidget* Siatka(Fokus& f) { return f.okno->lista; }
 QWidget* ZakladDrugi(Fokus& f) { return f.okno->zaklad2; }
@@ -286,39 +273,17 @@ const Przypadek kPrzypadki[] = {
      Nic, Nic, NicDoZamkniecia, Siatka},
 };
 
-void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
-
 struct FokusPoZamknieciu : Fokus, ::testing::WithParamInterface<Przypadek> {};
 
 TEST_P(FokusPoZamknieciu, KlawiszeTamGdziePracujeUzytkownik) {
   const Przypadek& p = GetParam();
-  QWidget* przed = p.przed(*this);
-  KliknijW(przed);
-  ASSERT_EQ(QApplication::focusWidget(), przed) << Nazwa(QApplication::focusWidget());
-  p.otworz(*this);
-  if (QWidget* osobne = p.okno(*this)) ASSERT_TRUE(CzekajNaAktywne(osobne)) << Nazwa(osobne);
-  if (QWidget* w = p.wewnatrz(*this)) {
-    KliknijW(w);
-    // An edit of a drop-down list hands its focus to the list.
-    QWidget* f = QApplication::focusWidget();
-    ASSERT_TRUE(f && (f == w || w->isAncestorOf(f) || f->isAncestorOf(w))) << Nazwa(f);
-  }
-  const std::pair<int, int> komorka{okno->lista->Col(), okno->lista->Row()};
-
-  p.zamknij(*this);
-  ASSERT_TRUE(CzekajNaAktywne(okno.get()));
-  QWidget* cel = p.cel(*this);
-  SprawdzFokus(cel);
+  std::pair<int, int> komorka;
+  QWidget* cel = SprawdzZamkniecie<Fokus>(*this, p, [&] { komorka = {okno->lista->Col(), okno->lista->Row()}; });
   EXPECT_EQ((std::pair{okno->lista->Col(), okno->lista->Row()}), komorka);
-
-  const std::vector<StanEdycji> edycje = Edycje();
-  Pisz("QQQ");
-  SprawdzEdycje(edycje, cel, "QQQ");
   EXPECT_EQ(okno->zaklad1->text(), p.nazwa == std::string("BazaKlientowWybor") ? "Zakład z bazy" : "Firma Pierwsza");
   // The grid takes them into its current cell.
   if (cel == okno->lista) EXPECT_EQ(okno->lista->Cells(komorka.first, komorka.second), "QQQ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPoZamknieciu, ::testing::ValuesIn(kPrzypadki),
-                         [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPoZamknieciu, ::testing::ValuesIn(kPrzypadki), NazwaPrzypadku<Fokus>);
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,4 +91,64 @@ inline void ZamknijDialogKlawiszem(Qt::Key klawisz, bool* wDialogu) {
 
 inline bool CzekajNaAktywne(QWidget* okno) {
   return QTest::qWaitFor([okno] { return okno->isActiveWindow(); }, 2000);
+}
+
+// One way of opening and closing a panel, a chooser, a window or a dialog of
+// the program behind fixture F.
+template <class F>
+struct PrzypadekFokusu {
+  const char* nazwa;
+  // The control the user works in before, clicked into; nullptr: none holds the focus.
+  std::function<QWidget*(F&)> przed;
+  // Opens it, as the user does.
+  std::function<void(F&)> otworz;
+  // The control inside it the user clicks into; nullptr: the one its window gave the focus, if any.
+  std::function<QWidget*(F&)> wewnatrz;
+  // The window it is, when it is one of its own (it is waited for), or nullptr.
+  std::function<QWidget*(F&)> okno;
+  std::function<void(F&)> zamknij;
+  // Where the focus must be then.
+  std::function<QWidget*(F&)> cel;
+};
+
+template <class F>
+void PrintTo(const PrzypadekFokusu<F>& p, std::ostream* os) {
+  *os << p.nazwa;
+}
+
+template <class F>
+std::string NazwaPrzypadku(const ::testing::TestParamInfo<PrzypadekFokusu<F>>& i) {
+  return i.param.nazwa;
+}
+
+// Opens, clicks inside, closes; then the focus must be on the case's control,
+// in the active window, and keys typed there change no other edit. Returns
+// that control. `przedZamknieciem` runs just before the closing.
+template <class F>
+QWidget* SprawdzZamkniecie(F& f, const PrzypadekFokusu<F>& p, const std::function<void()>& przedZamknieciem = {}) {
+  if (QWidget* przed = p.przed(f)) {
+    KliknijW(przed);
+    EXPECT_EQ(QApplication::focusWidget(), przed) << Nazwa(QApplication::focusWidget());
+  } else if (QWidget* fokus = QApplication::focusWidget()) {
+    fokus->clearFocus();
+  }
+  p.otworz(f);
+  if (QWidget* osobne = p.okno(f)) EXPECT_TRUE(CzekajNaAktywne(osobne)) << Nazwa(osobne);
+  if (QWidget* w = p.wewnatrz(f)) {
+    KliknijW(w);
+    // An edit of a drop-down list hands its focus to the list.
+    QWidget* fokus = QApplication::focusWidget();
+    EXPECT_TRUE(fokus && (fokus == w || w->isAncestorOf(fokus) || fokus->isAncestorOf(w))) << Nazwa(fokus);
+  }
+  if (przedZamknieciem) przedZamknieciem();
+
+  p.zamknij(f);
+  QWidget* cel = p.cel(f);
+  EXPECT_TRUE(cel && CzekajNaAktywne(cel->window())) << Nazwa(cel);
+  SprawdzFokus(cel);
+
+  const std::vector<StanEdycji> edycje = Edycje();
+  Pisz("QQQ");
+  SprawdzEdycje(edycje, cel, "QQQ");
+  return cel;
 }
