@@ -7,9 +7,10 @@ namespace {
 QPointer<QObject> g_wlasciciel;
 CelFokusu g_cel;
 
-// A control, not the window itself that holds the focus when no control does.
+// `w`, or nullptr when it is a window: a window holds its own focus only when no control does.
 QWidget* Kontrolka(QWidget* w) { return w && !w->isWindow() ? w : nullptr; }
 
+// The program's place for the keys, or the control that held them before.
 QWidget* Cel(QWidget* poprzedni) {
   if (g_wlasciciel && g_cel) return g_cel(poprzedni);
   return poprzedni;
