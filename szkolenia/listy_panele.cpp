@@ -5,7 +5,6 @@
 #include "listy.h"
 #include "pomoc.h"
 
-#include <QPointer>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
@@ -122,12 +121,6 @@ void Tbaza_f::PrzyciskiDodatkowe(bool wlaczone) {
 }
 
 void Tbaza_f::OtworzPanel(QFrame* panel, const std::function<void()>& przygotowanie) {
-  // A column button pressed from the keyboard holds the focus. Disabled with
-  // it, it would pass the focus along the tab chain as Tab does, to an edit
-  // that selects its text: the window keeps it, the panel takes it once shown.
-  QPointer<QWidget> przycisk = focusWidget();
-  if (!qobject_cast<SpeedButton*>(przycisk) || przycisk->parentWidget() != this) przycisk = nullptr;
-  if (przycisk) setFocus(Qt::OtherFocusReason);
   PrzyciskiGlowne(false);
   if (panel == Panel2) PrzyciskiDodatkowe(false);
   panel->setGeometry(8, 8, 717, 626);
@@ -137,11 +130,9 @@ void Tbaza_f::OtworzPanel(QFrame* panel, const std::function<void()>& przygotowa
     // The error box first, then every button back; the panel stays hidden.
     WykonajZObsluga([] { throw; });
     ZamknijPanel(panel);
-    if (przycisk) przycisk->setFocus(Qt::OtherFocusReason);
     return;
   }
   panel->show();
-  if (przycisk) panel->setFocus(Qt::OtherFocusReason);
 }
 
 void Tbaza_f::ZamknijPanel(QFrame* panel) {

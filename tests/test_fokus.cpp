@@ -286,43 +286,4 @@ TEST_P(FokusPoZamknieciu, KlawiszeTamGdziePracujeUzytkownik) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPoZamknieciu, ::testing::ValuesIn(kPrzypadki), NazwaPrzypadku<Fokus>);
-
-// A column button reached with Tab and pressed with Space is disabled while
-// its panel is open: the panel takes the keys, no edit of the course area.
-TEST_F(Fokus, PanelOtwartyZKlawiaturyBierzeKlawisze) {
-  struct Panel {
-    const char* nazwa;
-    SpeedButton* otwiera;
-    QFrame* panel;
-    SpeedButton* zamyka;
-  };
-  okno->lista->UstawBiezaca(1, 1);
-  Tik();
-  const Panel panele[] = {
-      {"Panel kontrolny", okno->SpeedButton9, okno->Panel2, okno->SpeedButton11},
-      {"Raporty", okno->SpeedButton6, okno->Panel3, okno->SpeedButton13},
-      {"Pomoc", okno->SpeedButton15, okno->Panel4, okno->SpeedButton16},
-      {"Plany szkoleń", okno->SpeedButton23, okno->Panel5, okno->SpeedButton24},
-      {"Zaświadczenia", okno->SpeedButton14, okno->Panel6, okno->SpeedButton29},
-  };
-  for (const Panel& p : panele) {
-    SCOPED_TRACE(p.nazwa);
-    p.otwiera->setFocus(Qt::TabFocusReason);
-    Klawisz(Qt::Key_Space);
-    ASSERT_FALSE(p.panel->isHidden());
-    SprawdzFokus(p.panel);
-    Pisz("QQQ");
-    EXPECT_EQ(okno->zaklad1->text(), "Firma Pierwsza");
-    Klik(p.zamyka);
-    SprawdzFokus(okno->lista);
-  }
-  // A preparation that fails: the button pressed has the focus back.
-  QFile::remove(drzewo->Sciezka("Admini/panel.dat"));
-  QDir(drzewo->Korzen()).mkpath("Admini/panel.dat");
-  okno->SpeedButton9->setFocus(Qt::TabFocusReason);
-  Klawisz(Qt::Key_Space);
-  EXPECT_TRUE(okno->Panel2->isHidden());
-  EXPECT_FALSE(dialogi.bledy.isEmpty());
-  SprawdzFokus(okno->SpeedButton9);
-}
 }  // namespace
