@@ -205,6 +205,10 @@ const Przypadek kPrzypadki[] = {
     {"DaneFirmyZapisz", Siatka, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma->firma2; },
      [](Fokus& f) -> QWidget* { return f.firma.get(); }, [](Fokus& f) { f.Klik(f.firma->SpeedButton2); },
      NrWspolny},
+    // Closed by the window system's close box.
+    {"DaneFirmyZamknieteZRamki", Siatka, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma->firma2; },
+     [](Fokus& f) -> QWidget* { return f.firma.get(); }, [](Fokus& f) { ZamknijZRamki(f.firma.get()); },
+     NrWspolny},
     // No control of the panel held the focus: the panel takes it, and no key goes anywhere.
     {"DaneFirmyBezPolaPanelu", Siatka,
      [](Fokus& f) {
@@ -234,6 +238,13 @@ const Przypadek kPrzypadki[] = {
      },
      Nic, [](Fokus& f) -> QWidget* { return f.uczestnik.get(); },
      [](Fokus& f) { QTest::mouseClick(f.uczestnik->SpeedButton1, Qt::LeftButton); }, Siatka},
+    {"InformacjaOUczestnikuZamknietaZRamki", ZakladDrugi,
+     [](Fokus& f) {
+       f.okno->lista->UstawBiezaca(1, 1);
+       f.Klik(f.okno->SpeedButton44);
+     },
+     Nic, [](Fokus& f) -> QWidget* { return f.uczestnik.get(); },
+     [](Fokus& f) { ZamknijZRamki(f.uczestnik.get()); }, Siatka},
     // A date picker's calendar, opened by its arrow: back to the picker, whose text the letters leave alone.
     {"KalendarzEscape", Siatka, KalendarzDaty, Nic, Nic, [](Fokus& f) { f.ZamknijKalendarz(Qt::Key_Escape); },
      DataOd},

@@ -87,6 +87,13 @@ const Przypadek kPrzypadki[] = {
     {"KopertaKoniec", Nazwa1, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta, Koniec, Nazwa1},
     {"KopertaKoniecZListy", Lista, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta, Koniec, Lista},
     {"KopertaKoniecBezFokusu", Nic, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta, Koniec, Lista},
+    // The envelope window refuses the frame's close box: it stays, and so do its keys.
+    {"KopertaZamknietaZRamki", Nazwa1, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta,
+     [](FokusKlientow& f) {
+       ZamknijZRamki(f.koperta.get());
+       EXPECT_TRUE(f.koperta->isVisible());
+     },
+     Odbiorca3},
     // Within the envelope window: back to its control, or to none of them.
     {"PomocKoperty", Nazwa1, PomocKoperty, [](FokusKlientow& f) -> QWidget* { return f.koperta->Memo1; }, Koperta,
      [](FokusKlientow& f) { f.Klik(f.koperta->SpeedButton8); }, Odbiorca3},

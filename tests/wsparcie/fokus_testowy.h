@@ -89,6 +89,12 @@ inline void ZamknijDialogKlawiszem(Qt::Key klawisz, bool* wDialogu) {
   t->start();
 }
 
+// The close box of the window's frame: the window system asks the window to close.
+inline void ZamknijZRamki(QWidget* okno) {
+  ASSERT_NE(okno->windowHandle(), nullptr);
+  okno->windowHandle()->close();
+}
+
 inline bool CzekajNaAktywne(QWidget* okno) {
   return QTest::qWaitFor([okno] { return okno->isActiveWindow(); }, 2000);
 }
