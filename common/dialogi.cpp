@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "drukarka.h"
+#include "fokus.h"
 
 namespace {
 Dialogi* g_zastepstwo = nullptr;
@@ -115,6 +116,7 @@ QMessageBox::StandardButton PokazPrzewijany(QMessageBox::Icon ikona, const QStri
 
 QMessageBox::StandardButton Pokaz(QMessageBox::Icon ikona, const QString& tytul, const QString& tekst,
                                   QMessageBox::StandardButtons przyciski, QMessageBox::StandardButton domyslny) {
+  PowrotPoDialogu powrot;
   const QString wiersze = ZLamaniemLinii(tekst);
   QMessageBox box(ikona, tytul, wiersze, przyciski, Rodzic());
   box.setTextFormat(Qt::PlainText);  // texts may come from files or downloads
@@ -188,6 +190,7 @@ void DialogiQt::blad(const QString& tekst) {
 }
 
 std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
+  PowrotPoDialogu powrot;
   ZachowajKatalog zachowaj;
   QFileDialog d(Rodzic());
   Przygotuj(d, opcje);
@@ -198,6 +201,7 @@ std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
 }
 
 std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
+  PowrotPoDialogu powrot;
   ZachowajKatalog zachowaj;
   QFileDialog d(Rodzic());
   Przygotuj(d, opcje);
@@ -224,6 +228,7 @@ QFont ZNazwaStylu(QFont f) {
 }  // namespace
 
 std::optional<QFont> DialogiQt::czcionka(const QFont& poczatkowa) {
+  PowrotPoDialogu powrot;
   bool ok = false;
   const QFont f = QFontDialog::getFont(&ok, ZNazwaStylu(poczatkowa), Rodzic());
   if (!ok) return std::nullopt;
@@ -257,6 +262,7 @@ QIcon Probka(const QColor& kolor) {
 }  // namespace
 
 std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& poczatkowa) {
+  PowrotPoDialogu powrot;
   QDialog okno(Rodzic());
   okno.setObjectName(QStringLiteral("FontDialog1"));
   okno.setWindowTitle(QStringLiteral("Czcionka"));
@@ -303,6 +309,7 @@ std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& po
 }
 
 std::optional<QString> DialogiQt::zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) {
+  PowrotPoDialogu powrot;
   bool ok = false;
   const QString t = QInputDialog::getText(Rodzic(), tytul, etykieta, QLineEdit::Normal, wartosc, &ok);
   if (!ok) return std::nullopt;

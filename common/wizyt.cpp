@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "bledy.h"
+#include "fokus.h"
 #include "platforma.h"
 #include "ustawienia_budowy.h"
 
@@ -86,6 +87,7 @@ Tform3::Tform3(QWidget* rodzic)
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton1Click(); }); });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton2Click(); }); });
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton3Click(); }); });
+  OddawajFokus(this);
 
   if (const QScreen* ekran = QGuiApplication::primaryScreen())
     move(ekran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
