@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -25,10 +26,18 @@ ListBox::ListBox(QWidget* rodzic, const QString& nazwa, Porzadek porzadek)
   setUniformItemSizes(true);
 }
 
+int ListBox::ItemIndex() const {
+  const QListWidgetItem* biezacy = currentItem();
+  return biezacy && biezacy->isSelected() ? currentRow() : -1;
+}
+
 void ListBox::UstawLinie(QStringList linie) {
   clear();
   if (porzadek_) std::stable_sort(linie.begin(), linie.end(), porzadek_);
   addItems(linie);
+  // The view lays itself out later and would keep the old lines' scroll position.
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
 }
 
 QString ListBox::Linia(int indeks) const {

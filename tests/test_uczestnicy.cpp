@@ -274,6 +274,26 @@ TEST_F(Uczestnicy, PodwojneKlikniecieMyszaWybieraLinie) {
   EXPECT_EQ(C(2), "Nowak");
 }
 
+// Opened again after its view was moved down: the first person, chosen, at the top.
+TEST_F(Uczestnicy, ListaOtwartaPonownieOdPierwszejOsobyWybranej) {
+  QByteArray osoby;
+  for (int i = 0; i < 80; ++i) osoby += QStringLiteral("Nazwisko%1;Imię;;\r\n").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+  UstawBaze(kNaglowek + osoby);
+  okno->show();
+  ListBox* l = okno->lista_uczestnikow;
+  Wybierz();
+  QTest::qWait(0);
+  l->scrollToItem(l->item(40), QAbstractItemView::PositionAtTop);
+  ASSERT_EQ(l->indexAt(QPoint(2, 2)).row(), 40);
+  okno->SpeedButton48->click();
+  Wybierz();
+  QTest::qWait(0);
+  EXPECT_EQ(l->indexAt(QPoint(2, 2)).row(), 0);
+  EXPECT_EQ(l->ItemIndex(), 0);
+  Wykonaj(*okno, &Tbaza_f::lista_uczestnikowDblClick);
+  EXPECT_EQ(C(2), "Nazwisko00");
+}
+
 TEST_F(Uczestnicy, BazaUczestnikowOtwieraPlikWEdytorzePulpitu) {
   OtwieranieZapisujace otwieranie;
   okno->SpeedButton47->click();
