@@ -1,0 +1,5 @@
+#pragma once
+// The tests' application and run, for every test program's main.
+
+// Offscreen unless QT_QPA_PLATFORM names another platform.
+int UruchomTesty(int argc, char** argv);
