@@ -177,7 +177,7 @@ TEST_F(Listy, WyborLiniiMyszaIKlawiatura) {
   EXPECT_TRUE(dialogi.bledy.isEmpty());
 }
 
-// Every fill of the list box ends with the Part's chosen line, and that line in
+// Every fill of the list box ends with a chosen line, and that line in
 // view: the first after opening, creating or sorting a list, the stored entry after a store.
 TEST_F(Listy, PoWypelnieniuWybranaLiniaWidoczna) {
   Zapisz("a.dat", ListaZ({{0, "Pierwsza"}, {300, "Trzechsetna"}}));
