@@ -54,6 +54,13 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
   QListWidget::mousePressEvent(e);
 }
 
+// Ctrl with a click or the space bar would take the chosen line away here;
+// the list keeps it, so that a line stays chosen once one is.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& indeks, const QEvent* e) const {
+  const QItemSelectionModel::SelectionFlags polecenie = QListWidget::selectionCommand(indeks, e);
+  return polecenie.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : polecenie;
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   if (indexAt(e->position().toPoint()).isValid()) QListWidget::mouseDoubleClickEvent(e);
   emit DblClick();

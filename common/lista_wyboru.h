@@ -32,6 +32,8 @@ class ListBox : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indeks,
+                                                       const QEvent* e) const override;
 
  private:
   Porzadek porzadek_;
