@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <csignal>
 
@@ -41,6 +42,8 @@ void UstawSygnaly() {
 
 void PrzygotujAplikacje(const QString& nazwa) {
   QCoreApplication::setApplicationName(nazwa);
+  // Before any window: each takes the default locale when it is made.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   auto* tlumaczenie = new QTranslator(QCoreApplication::instance());
   if (tlumaczenie->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(tlumaczenie);
