@@ -1,28 +1,36 @@
 #include "dialogi.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "bledy.h"
 #include "drukarka.h"
+#include "fokus.h"
 #include "pliki.h"
 
 namespace {
@@ -117,6 +125,7 @@ QMessageBox::StandardButton PokazPrzewijany(QMessageBox::Icon ikona, const QStri
 
 QMessageBox::StandardButton Pokaz(QMessageBox::Icon ikona, const QString& tytul, const QString& tekst,
                                   QMessageBox::StandardButtons przyciski, QMessageBox::StandardButton domyslny) {
+  PowrotPoDialogu powrot;
   const QString wiersze = ZLamaniemLinii(tekst);
   QMessageBox box(ikona, tytul, wiersze, przyciski, Rodzic());
   box.setTextFormat(Qt::PlainText);  // texts may come from files or downloads
@@ -141,9 +150,97 @@ QString Bezwzgledna(const QString& katalog) {
   return QDir::cleanPath(QDir::isRelativePath(katalog) ? pliki::KatalogBiezacy() + QLatin1Char('/') + katalog : katalog);
 }
 
+// The columns of Qt's file model after the name.
+enum KolumnaPlikow { kRozmiar = 1, kRodzaj = 2, kData = 3 };
+
+QString TekstDaty(const QLocale& jezyk, const QDateTime& chwila) {
+  return jezyk.toString(chwila, QLocale::ShortFormat);
+}
+
+// Sizes and dates in the dialog's own locale: Qt's file model writes them in
+// the system's, which is English on a system set to no language.
+class WJezykuDialogu : public QIdentityProxyModel {
+ public:
+  WJezykuDialogu(const QLocale& jezyk, QObject* rodzic) : QIdentityProxyModel(rodzic), jezyk_(jezyk) {}
+  QVariant data(const QModelIndex& indeks, int rola) const override {
+    const auto* pliki = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!pliki || rola != Qt::DisplayRole || (indeks.column() != kRozmiar && indeks.column() != kData))
+      return QIdentityProxyModel::data(indeks, rola);
+    const QModelIndex zrodlo = mapToSource(indeks);
+    if (indeks.column() == kData) return TekstDaty(jezyk_, pliki->lastModified(zrodlo));
+    return pliki->isDir(zrodlo) ? QString() : jezyk_.formattedDataSize(pliki->size(zrodlo));
+  }
+
+ private:
+  QLocale jezyk_;
+};
+
+// Every column at least as wide as its heading, the size and date columns as
+// their widest texts and the type column as the kinds of file the programs'
+// folders hold, so that none is cut short; widths the user left wider stay.
+void PoszerzKolumny(QFileDialog& d, QTreeView& widok) {
+  const QLocale jezyk = d.locale();
+  const QFontMetrics miara(widok.font());
+  const int margines = 2 * (widok.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widok) + 1) + 2;
+  const auto najszerszy = [&](const QStringList& teksty) {
+    int w = 0;
+    for (const QString& t : teksty) w = std::max(w, miara.horizontalAdvance(t));
+    return w + margines;
+  };
+  QStringList rozmiary, rodzaje, daty;
+  const QMimeDatabase typy;
+  for (const char* typ : {"application/octet-stream", "text/plain", "image/jpeg", "image/bmp", "image/png"})
+    rodzaje << typy.mimeTypeForName(QString::fromLatin1(typ)).comment();
+  if (const QAbstractFileIconProvider* ikony = d.iconProvider())
+    rodzaje << ikony->type(QFileInfo(d.directory().absolutePath()));  // a folder
+  for (int k = 1; k <= 5; ++k) rozmiary << jezyk.formattedDataSize((qint64(1) << (10 * k)) - 1);
+  for (int miesiac = 1; miesiac <= 12; ++miesiac)
+    for (const QTime czas : {QTime(23, 58, 58), QTime(12, 58, 58), QTime(8, 8, 8)})
+      daty << TekstDaty(jezyk, QDateTime(QDate(2028, miesiac, 28), czas));
+  QHeaderView* naglowek = widok.header();
+  for (int c = 0; c < naglowek->count(); ++c) {
+    int w = std::max(naglowek->sectionSize(c), naglowek->sectionSizeHint(c));
+    if (c == kRozmiar) w = std::max(w, najszerszy(rozmiary));
+    if (c == kRodzaj) w = std::max(w, najszerszy(rodzaje));
+    if (c == kData) w = std::max(w, najszerszy(daty));
+    naglowek->resizeSection(c, w);
+  }
+}
+
+// When the dialog is laid out, just before it shows, it grows (to the
+// screen's width at most) until its file view holds every column side by side.
+class SzerokoscDialogu : public QObject {
+ public:
+  SzerokoscDialogu(QFileDialog& d, QTreeView& widok) : QObject(&d), dialog_(d), widok_(widok) {
+    d.installEventFilter(this);
+  }
+  bool eventFilter(QObject* obiekt, QEvent* e) override {
+    if (obiekt == &dialog_ && e->type() == QEvent::Show) Poszerz();
+    return false;
+  }
+
+ private:
+  void Poszerz() {
+    const QHeaderView* naglowek = widok_.header();
+    int potrzebna = 0;
+    for (int c = 0; c < naglowek->count(); ++c)
+      if (!naglowek->isSectionHidden(c)) potrzebna += naglowek->sectionSize(c);
+    // Room for the scroll bar a long folder brings.
+    if (!widok_.verticalScrollBar()->isVisible())
+      potrzebna += widok_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &widok_);
+    const int brak = potrzebna - widok_.viewport()->width();
+    if (brak <= 0) return;
+    // Only resized: the dialog places itself after this, by its new size.
+    dialog_.resize(std::min(dialog_.width() + brak, Ekran(&dialog_).width()), dialog_.height());
+  }
+  QFileDialog& dialog_;
+  QTreeView& widok_;
+};
+
 // Folders named in Windows-1250 bytes reach the dialog through `przejscie`.
 void Przygotuj(QFileDialog& d, const OpcjePliku& o, pliki::PrzejscieDlaQt& przejscie) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setProxyModel(new WJezykuDialogu(d.locale(), &d));
   const QString filtry = FiltrQt(o.filtr);
   d.setNameFilter(filtry);
   const QStringList lista = filtry.split(QStringLiteral(";;"));
@@ -154,6 +251,10 @@ void Przygotuj(QFileDialog& d, const OpcjePliku& o, pliki::PrzejscieDlaQt& przej
   if (!o.katalogPoczatkowy.isEmpty()) d.setDirectory(przejscie.DlaQt(Bezwzgledna(o.katalogPoczatkowy)));
   if (!o.nazwaPliku.isEmpty())
     d.selectFile(QDir::isAbsolutePath(o.nazwaPliku) ? przejscie.DlaQt(o.nazwaPliku) : o.nazwaPliku);
+  if (auto* widok = d.findChild<QTreeView*>()) {
+    PoszerzKolumny(d, *widok);
+    new SzerokoscDialogu(d, *widok);
+  }
 }
 }  // namespace
 
@@ -202,6 +303,7 @@ void DialogiQt::blad(const QString& tekst) {
 }
 
 std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
+  PowrotPoDialogu powrot;
   ZachowajKatalog zachowaj;
   pliki::PrzejscieDlaQt przejscie;
   QFileDialog d(Rodzic());
@@ -213,6 +315,7 @@ std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
 }
 
 std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
+  PowrotPoDialogu powrot;
   ZachowajKatalog zachowaj;
   pliki::PrzejscieDlaQt przejscie;
   QFileDialog d(Rodzic());
@@ -240,6 +343,7 @@ QFont ZNazwaStylu(QFont f) {
 }  // namespace
 
 std::optional<QFont> DialogiQt::czcionka(const QFont& poczatkowa) {
+  PowrotPoDialogu powrot;
   bool ok = false;
   const QFont f = QFontDialog::getFont(&ok, ZNazwaStylu(poczatkowa), Rodzic());
   if (!ok) return std::nullopt;
@@ -273,6 +377,7 @@ QIcon Probka(const QColor& kolor) {
 }  // namespace
 
 std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& poczatkowa) {
+  PowrotPoDialogu powrot;
   QDialog okno(Rodzic());
   okno.setObjectName(QStringLiteral("FontDialog1"));
   okno.setWindowTitle(QStringLiteral("Czcionka"));
@@ -319,6 +424,7 @@ std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& po
 }
 
 std::optional<QString> DialogiQt::zapytanie(const QString& tytul, const QString& etykieta, const QString& wartosc) {
+  PowrotPoDialogu powrot;
   bool ok = false;
   const QString t = QInputDialog::getText(Rodzic(), tytul, etykieta, QLineEdit::Normal, wartosc, &ok);
   if (!ok) return std::nullopt;

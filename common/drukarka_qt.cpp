@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 
 #include "bledy.h"
+#include "fokus.h"
 
 namespace {
 Drukarka* g_zastepstwo = nullptr;
@@ -30,6 +31,7 @@ QPrinter& DrukarkaQt::printer() const {
 }
 
 bool DrukarkaQt::OknoDrukowania(QWidget* rodzic) {
+  PowrotPoDialogu powrot;
   QPrintDialog okno(&printer(), rodzic);
   okno.setObjectName(QStringLiteral("PrintDialog1"));
   // The prints always print every page.

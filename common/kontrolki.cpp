@@ -130,6 +130,20 @@ DatePicker::DatePicker(QWidget* rodzic, const QString& nazwa, QTime czasDnia) : 
   setCalendarPopup(true);
   setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
   setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+  lineEdit()->installEventFilter(this);
+}
+
+bool DatePicker::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt != lineEdit() || e->type() != QEvent::MouseButtonRelease || wZwolnieniu_ ||
+      static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+    return QDateEdit::eventFilter(obiekt, e);
+  // The edit takes the release first: a release over selected text clears the
+  // selection there. A part is selected only where no text was dragged over.
+  wZwolnieniu_ = true;
+  QCoreApplication::sendEvent(lineEdit(), e);
+  wZwolnieniu_ = false;
+  if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
+  return true;
 }
 
 namespace {

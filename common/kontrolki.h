@@ -60,14 +60,20 @@ class ComboBox : public QComboBox {
 };
 
 // A date picker: it edits the date only and keeps a fixed time of day.
+// One click on the day, the month or the year selects that part, so that
+// digits typed replace it.
 class DatePicker : public QDateEdit {
   Q_OBJECT
  public:
   DatePicker(QWidget* rodzic, const QString& nazwa, QTime czasDnia);
   QTime CzasDnia() const { return czas_; }
 
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* e) override;
+
  private:
   QTime czas_;
+  bool wZwolnieniu_ = false;
 };
 
 // A string grid: Cells(col, row) with row 0 and column 0 fixed. The fixed row

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -25,10 +26,18 @@ ListBox::ListBox(QWidget* rodzic, const QString& nazwa, Porzadek porzadek)
   setUniformItemSizes(true);
 }
 
+int ListBox::ItemIndex() const {
+  const QListWidgetItem* biezacy = currentItem();
+  return biezacy && biezacy->isSelected() ? currentRow() : -1;
+}
+
 void ListBox::UstawLinie(QStringList linie) {
   clear();
   if (porzadek_) std::stable_sort(linie.begin(), linie.end(), porzadek_);
   addItems(linie);
+  // The view lays itself out later and would keep the old lines' scroll position.
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
 }
 
 QString ListBox::Linia(int indeks) const {
@@ -43,6 +52,13 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
     return;
   }
   QListWidget::mousePressEvent(e);
+}
+
+// Ctrl with a click or the space bar would take the chosen line away here;
+// the list keeps it, so that a line stays chosen once one is.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& indeks, const QEvent* e) const {
+  const QItemSelectionModel::SelectionFlags polecenie = QListWidget::selectionCommand(indeks, e);
+  return polecenie.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : polecenie;
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -1,7 +1,8 @@
 #pragma once
 // A list box as the original windows had it: one chosen line (ItemIndex,
 // -1 for none), an optional sorted mode, and a double click reported
-// wherever it lands, also below the last line.
+// wherever it lands, also below the last line. A line is chosen only when it
+// shows as chosen: the focus reaching the list chooses none.
 #include <QListWidget>
 #include <QString>
 #include <QStringView>
@@ -18,9 +19,10 @@ class ListBox : public QListWidget {
 
   // With `porzadek` the list is sorted: its lines are kept in that order.
   ListBox(QWidget* rodzic, const QString& nazwa, Porzadek porzadek = {});
-  int ItemIndex() const { return currentRow(); }
+  int ItemIndex() const;
   void UstawIndeks(int indeks) { setCurrentRow(indeks); }
-  // Replaces every line; a sorted list orders them, equal lines keeping their order.
+  // Replaces every line; a sorted list orders them, equal lines keeping their
+  // order. The list then shows from its first line with no line chosen.
   void UstawLinie(QStringList linie);
   QString Linia(int indeks) const;
 
@@ -30,6 +32,8 @@ class ListBox : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indeks,
+                                                       const QEvent* e) const override;
 
  private:
   Porzadek porzadek_;

@@ -12,9 +12,12 @@
 namespace zegar {
 namespace {
 std::optional<QDateTime> g_ustawiona;
-}
+std::optional<QLocale> g_jezyk;
+}  // namespace
 QDateTime Teraz() { return g_ustawiona ? *g_ustawiona : QDateTime::currentDateTime(); }
 void Ustaw(std::optional<QDateTime> chwila) { g_ustawiona = chwila; }
+QLocale JezykSystemu() { return g_jezyk ? *g_jezyk : QLocale::system(); }
+void UstawJezykSystemu(std::optional<QLocale> jezyk) { g_jezyk = std::move(jezyk); }
 }  // namespace zegar
 
 namespace {

@@ -3,6 +3,7 @@
 // and the end of the process, each from one place that tests can replace.
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,6 +15,11 @@ QDateTime Teraz();
 inline QDate Dzis() { return Teraz().date(); }
 // Fixes the clock (tests); std::nullopt gives the system clock back.
 void Ustaw(std::optional<QDateTime> chwila);
+// The system's locale, whose long time format the clocks show; the programs
+// speak Polish whatever it is.
+QLocale JezykSystemu();
+// Replaces it (tests); std::nullopt gives the system's back.
+void UstawJezykSystemu(std::optional<QLocale> jezyk);
 }  // namespace zegar
 
 class Uruchamianie {
@@ -71,9 +77,10 @@ namespace proces {
 // signal ending the program (SIGXFSZ is ignored).
 void UstawSygnaly();
 // The application's set-up that both mains share, after the signals: its
-// name (the error box's caption) and Qt's own texts in Polish, so that
-// dialog buttons and the file, print and font dialogs speak the program's
-// language. Without Qt's Polish translation they stay as Qt gives them.
+// name (the error box's caption), Polish (Poland) as the locale of every
+// window and Qt's own texts in Polish, so that the calendar, the dialog buttons
+// and the file, print and font dialogs speak the program's language whatever
+// the system's is. Without Qt's Polish translation the texts stay as Qt gives them.
 void PrzygotujAplikacje(const QString& nazwa);
 // Ends the program at once, asking no window anything.
 void Zakoncz();

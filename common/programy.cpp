@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <csignal>
 
@@ -40,6 +41,8 @@ void UstawSygnaly() {
 
 void PrzygotujAplikacje(const QString& nazwa) {
   QCoreApplication::setApplicationName(nazwa);
+  // Before any window: each takes the default locale when it is made.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   auto* tlumaczenie = new QTranslator(QCoreApplication::instance());
   if (tlumaczenie->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(tlumaczenie);

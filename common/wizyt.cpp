@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "bledy.h"
+#include "fokus.h"
 #include "platforma.h"
 #include "ustawienia_budowy.h"
 
@@ -37,7 +38,7 @@ QString FormatBezStrefy(const QString& format) {
 }  // namespace
 
 QString TekstCzasu(const QTime& czas) {
-  const QLocale l;
+  const QLocale l = zegar::JezykSystemu();
   return l.toString(czas, FormatBezStrefy(l.timeFormat(QLocale::LongFormat)));
 }
 
@@ -86,6 +87,7 @@ Tform3::Tform3(QWidget* rodzic)
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton1Click(); }); });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton2Click(); }); });
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { WykonajZObsluga([this] { SpeedButton3Click(); }); });
+  OddawajFokus(this);
 
   if (const QScreen* ekran = QGuiApplication::primaryScreen())
     move(ekran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -106,7 +108,7 @@ Tform3::~Tform3() {
   if (form3 == this) form3 = nullptr;
 }
 
-// Wide enough for every time of day in the long time format of the locale
+// Wide enough for every time of day in the system's long time format
 // (a 12-hour format with "AM" and "PM" is wider than "00:00:00"); a clock that
 // would not fit beside the right edge grows to the left, above "Powrót".
 void Tform3::UstawMiejsceZegara() {

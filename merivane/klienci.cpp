@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include "bledy.h"
+#include "fokus.h"
 #include "pliki.h"
 #include "platforma.h"
 #include "ustawienia_sieci.h"
@@ -95,6 +96,9 @@ Tdokumenty::Tdokumenty(QWidget* rodzic)
   Label2 = Nazwana(Etykieta(this, QStringLiteral("00:00:00"), 700, 12), "Label2");
   Label2->setMinimumWidth(153);
   ZbudujPanel3();
+  // Back to the control the user was in before a panel or window opened over it.
+  OddawajFokus(Panel3);
+  UstawMiejscePracy(this, [this](QWidget* poprzedni) { return MozeMiecFokus(poprzedni) ? poprzedni : lista; });
 
   SaveDialog1.opcje.filtr = OpenDialog2.opcje.filtr = QStringLiteral("Lista klientów|*.dat");
   SaveDialog1.opcje.domyslneRozszerzenie = OpenDialog2.opcje.domyslneRozszerzenie = QStringLiteral("*.dat");

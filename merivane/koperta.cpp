@@ -8,6 +8,7 @@
 
 #include "bledy.h"
 #include "czcionki.h"
+#include "fokus.h"
 #include "obrazki.h"
 #include "platforma.h"
 #include "pliki.h"
@@ -115,6 +116,8 @@ Tkoperta_f::Tkoperta_f(QWidget* rodzic)
   Timer1->start();
 
   koperta_f = this;
+  OddawajFokus(this);
+  OddawajFokus(Panel3);
   Wykonaj(*this, &Tkoperta_f::FormCreate);
 }
 

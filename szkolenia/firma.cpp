@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "bledy.h"
+#include "fokus.h"
 #include "dialogi.h"
 #include "pliki.h"
 
@@ -55,6 +56,7 @@ Tfirma_f::Tfirma_f(const QString& katalogDanych, QWidget* rodzic)
     move(r.topLeft());
   }
   firma_f = this;
+  OddawajFokus(this);
   Wykonaj(*this, &Tfirma_f::FormCreate);
 }
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "bledy.h"
+#include "fokus.h"
 
 Tuczestnik_f* uczestnik_f = nullptr;
 
@@ -48,6 +49,7 @@ Tuczestnik_f::Tuczestnik_f(QWidget* rodzic)
     move(r.topLeft());
   }
   uczestnik_f = this;
+  OddawajFokus(this);
 }
 
 Tuczestnik_f::~Tuczestnik_f() {

@@ -1,6 +1,7 @@
 // The panels of the main window and their opening and closing.
 #include "bledy.h"
 #include "dialogi.h"
+#include "fokus.h"
 #include "listy.h"
 #include "pomoc.h"
 
@@ -51,6 +52,8 @@ void Tbaza_f::ZbudujPanele() {
   Panel10 = Panel(Panel1, "Panel10");
   ZbudujPanel10();
 
+  for (QWidget* p : {Panel2, Panel3, Panel4, Panel5, Panel6, Panel9, Panel10, Panel11}) OddawajFokus(p);
+  UstawMiejscePracy(this, [this](QWidget* poprzedni) { return MiejsceFokusu(poprzedni); });
 }
 
 QLabel* Tbaza_f::TytulPanelu(QFrame* panel, const QString& tekst) {
@@ -143,6 +146,14 @@ bool Tbaza_f::PanelOtwarty() const {
   for (const QFrame* p : {Panel2, Panel3, Panel4, Panel5, Panel6})
     if (!p->isHidden()) return true;
   return false;
+}
+
+QWidget* Tbaza_f::MiejsceFokusu(QWidget* poprzedni) const {
+  for (QFrame* p : {Panel2, Panel6, Panel5, Panel3, Panel4})  // the topmost first
+    if (!p->isHidden()) return p->isAncestorOf(poprzedni) ? poprzedni : p;
+  if (!Panel11->isHidden()) return lista_uczestnikow;
+  if (!Panel10->isHidden() && Panel10->isEnabled()) return lista_kl;
+  return lista;
 }
 
 void Tbaza_f::SpeedButton15Click() { OtworzPanel(Panel4); }

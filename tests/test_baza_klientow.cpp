@@ -247,4 +247,38 @@ TEST_F(BazaKlientow, PodwojneKlikniecieBezWybranegoWpisuNicNieRobi) {
   EXPECT_TRUE(okno->Panel10->isHidden());
 }
 
+// A list chosen again shows from its first line with no line chosen, however
+// far the last one was scrolled: a double click where the old view was takes
+// what the new view shows there.
+TEST_F(BazaKlientow, ListaWybranaPonownieOdPierwszejLiniiBezWyboru) {
+  Z z = Z::Pusty();
+  for (int i = 0; i < 40; ++i) z.UstawTekst(Z::nazwa1, i, QStringLiteral("Firma %1").arg(i + 1));
+  z.Zapisz(Lista("klienci.dat"));
+  okno->show();
+  ListBox* l = okno->lista_kl;
+  Wybierz("klienci.dat");
+  QTest::qWait(0);
+  const QPoint miejsce = l->visualItemRect(l->item(5)).center();
+  l->scrollToItem(l->item(45), QAbstractItemView::PositionAtTop);
+  ASSERT_EQ(l->indexAt(QPoint(2, 2)).row(), 45);
+  const int wolny = l->indexAt(miejsce).row();
+  ASSERT_GE(wolny, 40);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, miejsce);
+  ASSERT_TRUE(okno->Panel10->isHidden());
+  EXPECT_EQ(Pola(), QStringList(6, QString()));
+
+  Wybierz("klienci.dat");
+  QTest::qWait(0);
+  EXPECT_EQ(l->indexAt(QPoint(2, 2)).row(), 0);
+  EXPECT_EQ(l->ItemIndex(), -1);
+  EXPECT_TRUE(l->selectedItems().isEmpty());
+  // Focus that reaches the list without a click chooses nothing either.
+  l->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(l->ItemIndex(), -1);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, miejsce);
+  EXPECT_EQ(okno->zaklad1->text(), "Firma 6");
+  EXPECT_TRUE(okno->Panel10->isHidden());
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTableView>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "bledy.h"
 #include "cp1250.h"
 #include "daty.h"
+#include "kalendarz.h"
 #include "okno_testowe.h"
 
 namespace {
@@ -317,4 +319,56 @@ TEST_F(Kurs, NieudanyPowrotDoKatalogu) {
   EXPECT_EQ(dialogi.bledy.last(), "Invalid filename");
   EXPECT_EQ(okno->windowTitle(), Plik("dobry.szk"));
   EXPECT_EQ(okno->SaveDialog1.FileName, Plik("drugi.szk"));  // the name the save dialog returned
+}
+
+// One click on the day, the month or the year selects it, and digits typed
+// replace it; the arrow still opens the calendar. For each picker of the window.
+TEST_F(Kurs, JednoKlikniecieWCzescDatyZaznaczaJaDoWpisania) {
+  const struct {
+    int znak;  // cursor position the click lands at, in "15-12-2026"
+    const char* klawisze;
+    QDate data;
+  } przypadki[] = {
+      {1, "07", QDate(2026, 12, 7)},   {0, "31", QDate(2026, 12, 31)},  {2, "9", QDate(2026, 12, 9)},
+      {4, "03", QDate(2026, 3, 15)},   {3, "2", QDate(2026, 2, 15)},    {8, "2028", QDate(2028, 12, 15)},
+      {6, "1999", QDate(1999, 12, 15)}, {10, "2031", QDate(2031, 12, 15)},
+  };
+  okno->show();
+  Wykonaj(*okno, &Tbaza_f::SpeedButton6Click);  // "Raporty" shows na_dzien
+  for (DatePicker* p : {okno->data_szkolenia, okno->data_szkolenia_do, okno->data_waznosci, okno->na_dzien}) {
+    ASSERT_TRUE(p->isVisible()) << p->objectName().toStdString();
+    for (const auto& c : przypadki) {
+      SCOPED_TRACE(p->objectName().toStdString() + " " + std::to_string(c.znak) + " " + c.klawisze);
+      p->setDate(QDate(2026, 12, 15));
+      okno->zaklad1->setFocus();  // the click brings the focus, as the user's does
+      QLineEdit* e = p->findChild<QLineEdit*>();
+      ASSERT_EQ(e->text(), "15-12-2026");
+      QTest::mouseClick(e, Qt::LeftButton, {}, MiejsceZnaku(e, c.znak));
+      QTest::keyClicks(p, QString::fromLatin1(c.klawisze));
+      EXPECT_EQ(p->date(), c.data);
+    }
+  }
+  // Typed into "od": the course's default from-date follows it.
+  EXPECT_EQ(okno->DataOdTekst, "15-12-2031");
+  // A second click on the part already selected keeps it selected; a drag over
+  // the text keeps what the drag selected.
+  QLineEdit* e = okno->data_szkolenia->findChild<QLineEdit*>();
+  QTest::mouseClick(e, Qt::LeftButton, {}, MiejsceZnaku(e, 8));
+  QTest::mouseClick(e, Qt::LeftButton, {}, MiejsceZnaku(e, 8));
+  EXPECT_EQ(e->selectedText(), "2031");
+  QTest::mousePress(e, Qt::LeftButton, {}, MiejsceZnaku(e, 0));
+  QTest::mouseMove(e, MiejsceZnaku(e, 5));
+  QTest::mouseRelease(e, Qt::LeftButton, {}, MiejsceZnaku(e, 5));
+  EXPECT_EQ(e->selectedText(), "15-12");
+
+  // The arrow opens the calendar, which takes a day.
+  DatePicker* p = okno->data_szkolenia;
+  QCalendarWidget* kalendarz = OtworzKalendarz(p);
+  ASSERT_TRUE(kalendarz->isVisible());
+  kalendarz->setSelectedDate(QDate(2031, 12, 24));
+  QTest::keyClick(kalendarz->findChild<QTableView*>(), Qt::Key_Return);
+  EXPECT_FALSE(kalendarz->isVisible());
+  EXPECT_EQ(p->date(), QDate(2031, 12, 24));
+  EXPECT_EQ(okno->DataOdTekst, "24-12-2031");
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
 }

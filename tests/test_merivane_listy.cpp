@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTest>
+#include <functional>
 
 #include "okno_klientow.h"
 
@@ -173,6 +174,39 @@ TEST_F(Listy, WyborLiniiMyszaIKlawiatura) {
   QTest::keyClick(okno->lista, Qt::Key_Down);
   EXPECT_EQ(okno->nazwa1->text(), "Czwarta");
   EXPECT_EQ(okno->lista->ItemIndex(), 3);
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
+// Every fill of the list box ends with a chosen line, and that line in
+// view: the first after opening, creating or sorting a list, the stored entry after a store.
+TEST_F(Listy, PoWypelnieniuWybranaLiniaWidoczna) {
+  Zapisz("a.dat", ListaZ({{0, "Pierwsza"}, {300, "Trzechsetna"}}));
+  okno->show();
+  ListaPozycji* l = okno->lista;
+  const auto widoczna = [&](int i) { return l->viewport()->rect().contains(l->visualRect(l->model()->index(i, 0))); };
+  const struct {
+    const char* krok;
+    std::function<void()> wykonaj;
+    int wybrana;
+  } kroki[] = {
+      {"Czytaj listę", [&] { CzytajListe("a.dat"); }, 0},
+      {"Dodaj do listy", [&] { Dodaj("301", "Trzechsetna prim"); }, 300},
+      {"Nowa lista", [&] { NowaLista("b.dat"); }, 0},
+      {"Czytaj listę", [&] { CzytajListe("a.dat"); }, 0},
+      {"Sortuj", [&] {
+         dialogi.Tak();
+         Uruchom(&Tdokumenty::SpeedButton3Click);
+       },
+       0},
+  };
+  for (const auto& k : kroki) {
+    // The view away from the line the step chooses.
+    if (l->Count() > 0) l->scrollTo(l->model()->index(k.wybrana > 250 ? 0 : 500, 0));
+    k.wykonaj();
+    QTest::qWait(0);
+    EXPECT_EQ(l->ItemIndex(), k.wybrana) << k.krok;
+    EXPECT_TRUE(widoczna(k.wybrana)) << k.krok;
+  }
   EXPECT_TRUE(dialogi.bledy.isEmpty());
 }
 

@@ -274,6 +274,48 @@ TEST_F(Uczestnicy, PodwojneKlikniecieMyszaWybieraLinie) {
   EXPECT_EQ(C(2), "Nowak");
 }
 
+// Ctrl with a click or the space bar chooses a line but never takes the chosen
+// one away: a double click below the last line then takes that line.
+TEST_F(Uczestnicy, WybranaLiniaZostajePoCtrl) {
+  UstawBaze(kNaglowek + "Nowak;Anna;03-04-1990;Gdynia\r\nAdamski;Jan;;\r\n");
+  Wybierz();
+  okno->show();
+  ListBox* l = okno->lista_uczestnikow;
+  QWidget* v = l->viewport();
+  const QPoint nowak = l->visualItemRect(l->item(1)).center();
+  QTest::mouseClick(v, Qt::LeftButton, Qt::ControlModifier, nowak);
+  ASSERT_EQ(l->ItemIndex(), 1);
+  QTest::mouseClick(v, Qt::LeftButton, Qt::ControlModifier, nowak);
+  EXPECT_EQ(l->ItemIndex(), 1);
+  QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(l->ItemIndex(), 1);
+  EXPECT_EQ(l->selectedItems().size(), 1);
+  QTest::mouseDClick(v, Qt::LeftButton, {}, QPoint(5, v->height() - 5));
+  EXPECT_TRUE(okno->Panel11->isHidden());
+  EXPECT_EQ(C(2), "Nowak");
+  EXPECT_TRUE(dialogi.bledy.isEmpty());
+}
+
+// Opened again after its view was moved down: the first person, chosen, at the top.
+TEST_F(Uczestnicy, ListaOtwartaPonownieOdPierwszejOsobyWybranej) {
+  QByteArray osoby;
+  for (int i = 0; i < 80; ++i) osoby += QStringLiteral("Nazwisko%1;Imię;;\r\n").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+  UstawBaze(kNaglowek + osoby);
+  okno->show();
+  ListBox* l = okno->lista_uczestnikow;
+  Wybierz();
+  QTest::qWait(0);
+  l->scrollToItem(l->item(40), QAbstractItemView::PositionAtTop);
+  ASSERT_EQ(l->indexAt(QPoint(2, 2)).row(), 40);
+  okno->SpeedButton48->click();
+  Wybierz();
+  QTest::qWait(0);
+  EXPECT_EQ(l->indexAt(QPoint(2, 2)).row(), 0);
+  EXPECT_EQ(l->ItemIndex(), 0);
+  Wykonaj(*okno, &Tbaza_f::lista_uczestnikowDblClick);
+  EXPECT_EQ(C(2), "Nazwisko00");
+}
+
 TEST_F(Uczestnicy, BazaUczestnikowOtwieraPlikWEdytorzePulpitu) {
   OtwieranieZapisujace otwieranie;
   okno->SpeedButton47->click();

@@ -26,6 +26,7 @@ struct Wizytowka : ::testing::Test {
   Tform3 okno;
   void TearDown() override {
     zegar::Ustaw(std::nullopt);
+    zegar::UstawJezykSystemu(std::nullopt);
     QLocale::setDefault(QLocale::system());
   }
 };
@@ -38,16 +39,19 @@ TEST_F(Wizytowka, PrzyciskiOtwierajaStroneIPocztePrzezSystem) {
   EXPECT_TRUE(uruchamianie.programy.isEmpty());
 }
 
-TEST_F(Wizytowka, ZegarPokazujeCzasZZegaraWDlugimFormacie) {
-  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+TEST_F(Wizytowka, ZegarPokazujeCzasZZegaraWDlugimFormacieSystemu) {
+  zegar::UstawJezykSystemu(QLocale(QLocale::Polish, QLocale::Poland));
   zegar::Ustaw(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 5)));
   okno.Timer1Timer();
   EXPECT_EQ(okno.Label7->text(), "14:03:05");
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  EXPECT_EQ(TekstCzasu(QTime(14, 3, 5)), "2:03:05 PM");
+  // The system's format, not the programs' Polish.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  zegar::UstawJezykSystemu(QLocale(QLocale::English, QLocale::UnitedStates));
+  okno.Timer1Timer();
+  EXPECT_EQ(okno.Label7->text(), "2:03:05 PM");
 
   // The timer keeps it running while the window is hidden.
-  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  zegar::UstawJezykSystemu(QLocale(QLocale::Polish, QLocale::Poland));
   ASSERT_FALSE(okno.isVisible());
   zegar::Ustaw(QDateTime(QDate(2026, 12, 15), QTime(9, 59, 58)));
   EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Label7->text() == "09:59:58"; }, 1000));
@@ -95,7 +99,7 @@ TEST(WizytowkaZegar, EtykietaMiesciDlugiFormatCzasu) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.jezyk.name().toStdString());
-    QLocale::setDefault(p.jezyk);
+    zegar::UstawJezykSystemu(p.jezyk);
     Tform3 okno;
     zegar::Ustaw(QDateTime(QDate(2026, 12, 15), p.czas));
     okno.Timer1Timer();
@@ -107,7 +111,7 @@ TEST(WizytowkaZegar, EtykietaMiesciDlugiFormatCzasu) {
     EXPECT_EQ(miejsce.top(), 126);
     if (p.jezyk.language() == QLocale::Polish) EXPECT_EQ(miejsce.left(), 293);
   }
-  QLocale::setDefault(QLocale::system());
+  zegar::UstawJezykSystemu(std::nullopt);
   zegar::Ustaw(std::nullopt);
 }
 
