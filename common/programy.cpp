@@ -37,6 +37,7 @@ void UstawSygnaly() {
   pomin.sa_handler = SIG_IGN;
   sigemptyset(&pomin.sa_mask);
   ::sigaction(SIGXFSZ, &pomin, nullptr);
+  ::sigaction(SIGPIPE, &pomin, nullptr);
 }
 
 void PrzygotujAplikacje(const QString& nazwa) {

@@ -470,3 +470,27 @@ TEST(Pliki, ZapisPonadLimitRozmiaruZglaszaPelnyDysk) {
   EXPECT_FALSE(bez.zakonczone);
   EXPECT_EQ(bez.sygnal, SIGXFSZ);
 }
+
+// A program started from a terminal through a pipe, or by a launcher whose log
+// has gone, writes Qt's warnings to an output no one reads any more: the
+// warning is lost and the program goes on.
+TEST(Pliki, OstrzezenieDoZamknietejRuryNieKonczyProgramu) {
+  auto ostrzezenie = [](bool jakWProgramie) {
+    return WDziecku([&] {
+      std::signal(SIGPIPE, SIG_DFL);
+      if (jakWProgramie) proces::UstawSygnaly();
+      int rura[2];
+      if (::pipe(rura) != 0) return QByteArray("brak rury");
+      ::close(rura[0]);
+      ::dup2(rura[1], STDERR_FILENO);
+      qWarning("nikt tego nie czyta");
+      return QByteArray("dalej");
+    });
+  };
+  const WynikDziecka program = ostrzezenie(true);
+  ASSERT_TRUE(program.zakonczone) << program.sygnal;
+  EXPECT_EQ(program.raport, "dalej");
+  const WynikDziecka bez = ostrzezenie(false);
+  EXPECT_FALSE(bez.zakonczone);
+  EXPECT_EQ(bez.sygnal, SIGPIPE);
+}
