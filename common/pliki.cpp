@@ -619,6 +619,10 @@ QString Odszukaj(const QString& sciezka) {
 
 QByteArray Bajty(const QString& sciezka) { return Natywna(sciezka); }
 
+QUrl Adres(const QString& sciezka) {
+  return QUrl::fromEncoded("file://" + Natywna(sciezka).toPercentEncoding("/"));
+}
+
 int Licz(const QString& katalog, const QString& wzorzec) {
   int ile = 0;
   const Wzorzec w(wzorzec);

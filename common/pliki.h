@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QUrl>
 #include <optional>
 
 namespace pliki {
@@ -82,6 +83,9 @@ QString DoPokazania(const QString& sciezka);
 QString Odszukaj(const QString& sciezka);
 // The bytes the system takes for a path of this unit.
 QByteArray Bajty(const QString& sciezka);
+// A "file:" address of an absolute path, by those bytes: the program the
+// desktop opens it with finds a file named in Windows-1250 bytes too.
+QUrl Adres(const QString& sciezka);
 // Deletes a file as the original file system did: false, and the file
 // stays, when it is missing, is no regular file or has no write bit in its
 // mode (the read-only attribute).
