@@ -249,6 +249,9 @@ void Przygotuj(QFileDialog& d, const OpcjePliku& o, pliki::PrzejscieDlaQt& przej
   rozszerzenie.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
   d.setDefaultSuffix(rozszerzenie);
   if (!o.katalogPoczatkowy.isEmpty()) d.setDirectory(przejscie.DlaQt(Bezwzgledna(o.katalogPoczatkowy)));
+  // Without a folder of its own Qt takes the last one shown, or the current
+  // one as Qt reads it; in a folder named in Windows-1250 bytes neither exists.
+  else if (!QFileInfo(d.directory().absolutePath()).isDir()) d.setDirectory(przejscie.DlaQt(pliki::KatalogBiezacy()));
   if (!o.nazwaPliku.isEmpty())
     d.selectFile(QDir::isAbsolutePath(o.nazwaPliku) ? przejscie.DlaQt(o.nazwaPliku) : o.nazwaPliku);
   if (auto* widok = d.findChild<QTreeView*>()) {

@@ -263,6 +263,15 @@ TEST(DialogiPlikow, FolderNazwanyWWindows1250) {
   EXPECT_EQ(zapisany, d.Sciezka("Szkolenia/a.szk"));
   EXPECT_EQ(widziane->value(1), *folder + "/a.szk");
   EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
+
+  // A dialog with no folder of its own opens in the current one, not in the
+  // link that is gone nor nowhere.
+  potwierdz();
+  const std::optional<QString> bezFolderu = dialogi.otworzPlik(OpcjePliku{"Wszystkie|*.*", "", ""});
+  EXPECT_TRUE(folder->endsWith(QString::fromUtf8("/Kursy łódź"))) << folder->toStdString();
+  EXPECT_TRUE(widziane->contains("Szkolenia")) << widziane->join('|').toStdString();
+  EXPECT_EQ(bezFolderu, d.Sciezka("a.szk"));
+  EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
 }
 
 // The set-up main does makes Qt's own dialog texts Polish; the system's texts stay.
