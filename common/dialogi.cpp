@@ -28,8 +28,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bledy.h"
 #include "drukarka.h"
 #include "fokus.h"
+#include "pliki.h"
 
 namespace {
 Dialogi* g_zastepstwo = nullptr;
@@ -134,9 +136,19 @@ QMessageBox::StandardButton Pokaz(QMessageBox::Icon ikona, const QString& tytul,
 
 // The file dialogs must not move the process's current directory.
 struct ZachowajKatalog {
-  QString katalog = QDir::currentPath();
-  ~ZachowajKatalog() { QDir::setCurrent(katalog); }
+  QString katalog = pliki::KatalogBiezacy();
+  ~ZachowajKatalog() {
+    try {
+      pliki::UstawKatalog(katalog);
+    } catch (const Blad&) {
+    }
+  }
 };
+
+// A folder relative to the current directory made whole, names kept by their bytes.
+QString Bezwzgledna(const QString& katalog) {
+  return QDir::cleanPath(QDir::isRelativePath(katalog) ? pliki::KatalogBiezacy() + QLatin1Char('/') + katalog : katalog);
+}
 
 // The columns of Qt's file model after the name.
 enum KolumnaPlikow { kRozmiar = 1, kRodzaj = 2, kData = 3 };
@@ -225,7 +237,8 @@ class SzerokoscDialogu : public QObject {
   QTreeView& widok_;
 };
 
-void Przygotuj(QFileDialog& d, const OpcjePliku& o) {
+// Folders named in Windows-1250 bytes reach the dialog through `przejscie`.
+void Przygotuj(QFileDialog& d, const OpcjePliku& o, pliki::PrzejscieDlaQt& przejscie) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setProxyModel(new WJezykuDialogu(d.locale(), &d));
   const QString filtry = FiltrQt(o.filtr);
@@ -235,8 +248,12 @@ void Przygotuj(QFileDialog& d, const OpcjePliku& o) {
   QString rozszerzenie = o.domyslneRozszerzenie;
   rozszerzenie.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
   d.setDefaultSuffix(rozszerzenie);
-  if (!o.katalogPoczatkowy.isEmpty()) d.setDirectory(QDir(o.katalogPoczatkowy).absolutePath());
-  if (!o.nazwaPliku.isEmpty()) d.selectFile(o.nazwaPliku);
+  if (!o.katalogPoczatkowy.isEmpty()) d.setDirectory(przejscie.DlaQt(Bezwzgledna(o.katalogPoczatkowy)));
+  // Without a folder of its own Qt takes the last one shown, or the current
+  // one as Qt reads it; in a folder named in Windows-1250 bytes neither exists.
+  else if (!QFileInfo(d.directory().absolutePath()).isDir()) d.setDirectory(przejscie.DlaQt(pliki::KatalogBiezacy()));
+  if (!o.nazwaPliku.isEmpty())
+    d.selectFile(QDir::isAbsolutePath(o.nazwaPliku) ? przejscie.DlaQt(o.nazwaPliku) : o.nazwaPliku);
   if (auto* widok = d.findChild<QTreeView*>()) {
     PoszerzKolumny(d, *widok);
     new SzerokoscDialogu(d, *widok);
@@ -291,23 +308,25 @@ void DialogiQt::blad(const QString& tekst) {
 std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
   PowrotPoDialogu powrot;
   ZachowajKatalog zachowaj;
+  pliki::PrzejscieDlaQt przejscie;
   QFileDialog d(Rodzic());
-  Przygotuj(d, opcje);
+  Przygotuj(d, opcje, przejscie);
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is accepted
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(d.selectedFiles().first());
+  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
 }
 
 std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
   PowrotPoDialogu powrot;
   ZachowajKatalog zachowaj;
+  pliki::PrzejscieDlaQt przejscie;
   QFileDialog d(Rodzic());
-  Przygotuj(d, opcje);
+  Przygotuj(d, opcje, przejscie);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setOption(QFileDialog::DontConfirmOverwrite, !opcje.pytajPrzedZastapieniem);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(d.selectedFiles().first());
+  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
 }
 
 bool DialogiQt::drukowanie(Drukarka& drukarka) { return drukarka.OknoDrukowania(Rodzic()); }

@@ -1,6 +1,5 @@
 #include "memo_pliki.h"
 
-#include <QDir>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -64,7 +63,7 @@ void Czytaj(QPlainTextEdit* memo, const QString& sciezka) {
   try {
     t = pliki::CzytajTekst(sciezka);
   } catch (const BladWeWy& b) {
-    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
+    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(pliki::DoPokazania(sciezka), b.komunikat()));
   }
   memo->setPlainText(t);
 }
@@ -73,7 +72,7 @@ void ZapiszTekst(const QString& tekst, const QString& sciezka) {
   try {
     pliki::ZapiszTekst(sciezka, tekst);
   } catch (const BladWeWy& b) {
-    throw Blad(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
+    throw Blad(QStringLiteral("Cannot create file \"%1\". %2").arg(pliki::DoPokazania(sciezka), b.komunikat()));
   }
 }
 

@@ -1,7 +1,6 @@
 #include "obrazki.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
@@ -15,6 +14,7 @@
 #include <jerror.h>
 
 #include "bledy.h"
+#include "dialogi.h"
 #include "pliki.h"
 
 namespace obrazki {
@@ -219,12 +219,20 @@ QImage Wczytaj(const QString& sciezka) {
   try {
     odczyt = pliki::CzytajPlikNajwyzej(sciezka, kNajwiekszyPlik);  // a named pipe or a device is refused, never waited for
   } catch (const BladWeWy& b) {
-    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(sciezka), b.komunikat()));
+    throw Blad(QStringLiteral("Cannot open file \"%1\". %2").arg(pliki::DoPokazania(sciezka), b.komunikat()));
   }
   if (!odczyt) throw BladObrazka(rodzaj);
   QByteArray dane = std::move(*odczyt);
   if (rodzaj == Rodzaj::Jpeg) return DekodujJpeg(dane);
   return WczytajPrzezQt(std::move(dane), rodzaj);
+}
+
+bool SciezkaMiesciSie(const QString& sciezka, int dlugoscPola) {
+  if (sciezka.size() <= dlugoscPola) return true;
+  dialogi().informacja(QStringLiteral("Ścieżka do obrazka jest dłuższa niż %1 znaków, które mieszczą ustawienia. "
+                                      "Wybierz obrazek o krótszej ścieżce.")
+                           .arg(dlugoscPola));
+  return false;
 }
 
 }  // namespace obrazki

@@ -14,6 +14,11 @@ namespace obrazki {
 // of its kind, before the file or the pixels are read.
 QImage Wczytaj(const QString& sciezka);
 
+// True when a settings field of `dlugoscPola` characters keeps the chosen
+// picture path whole. A longer one is refused with a notice: a path cut to
+// the field would name another file, or none, the next time.
+bool SciezkaMiesciSie(const QString& sciezka, int dlugoscPola);
+
 // Decodes JPEG data; libjpeg's error code in "JPEG error #%d" on failure.
 QImage DekodujJpeg(const QByteArray& dane);
 

@@ -74,7 +74,9 @@ void UstawSiec(Siec* zastepstwo);
 namespace proces {
 // Called first thing in main: a write past the process's file-size limit
 // fails with "Disk full" and cleans up, as on a full disk, instead of the
-// signal ending the program (SIGXFSZ is ignored).
+// signal ending the program (SIGXFSZ is ignored); a warning written to an
+// output whose reader has gone (a closed pipe) is lost instead of ending it
+// (SIGPIPE is ignored).
 void UstawSygnaly();
 // The application's set-up that both mains share, after the signals: its
 // name (the error box's caption), Polish (Poland) as the locale of every

@@ -1,5 +1,7 @@
 #include "pliki.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -66,6 +68,10 @@ constexpr char16_t kBajtNazwy = 0xDC00;
 
 bool JestBajtemNazwy(char16_t z) { return z >= kBajtNazwy + 0x80 && z <= kBajtNazwy + 0xFF; }
 
+bool MaBajtyNazw(const QString& sciezka) {
+  return std::any_of(sciezka.begin(), sciezka.end(), [](QChar z) { return JestBajtemNazwy(z.unicode()); });
+}
+
 // Decoded character by character: Qt's UTF-8 decoders drop a U+FEFF that
 // starts their input, and "a.szk" with EF BB BF before it is another file.
 QString NazwaBezStrat(std::string_view b) {
@@ -97,8 +103,7 @@ QString NazwaCzytelna(std::string_view b) {
 }
 
 QByteArray Natywna(const QString& sciezka) {
-  if (std::none_of(sciezka.begin(), sciezka.end(), [](QChar z) { return JestBajtemNazwy(z.unicode()); }))
-    return sciezka.toUtf8();
+  if (!MaBajtyNazw(sciezka)) return sciezka.toUtf8();
   QByteArray wynik;
   qsizetype od = 0;  // start of the text not yet encoded
   for (qsizetype i = 0; i < sciezka.size(); ++i) {
@@ -419,6 +424,81 @@ void UstawKatalog(const QString& katalog) {
   throw BladWeWy(e == ENOENT ? BladWeWy::ZlaNazwaPliku : KodBledu(e));
 }
 
+QString KatalogBiezacy() {
+  QByteArray bufor(4096, '\0');
+  while (!::getcwd(bufor.data(), std::size_t(bufor.size()))) {
+    if (errno != ERANGE) return {};
+    bufor.resize(bufor.size() * 2);
+  }
+  return NazwaBezStrat(std::string_view(bufor.constData()));
+}
+
+bool MoznaUruchomic(const QString& sciezka) {
+  const QByteArray n = Natywna(sciezka);
+  struct stat st{};
+  return ::stat(n.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::access(n.constData(), X_OK) == 0;
+}
+
+PrzejscieDlaQt::~PrzejscieDlaQt() {
+  for (const Lacze& l : lacza_) {
+    const QByteArray lacze = Natywna(l.dlaQt);
+    ::unlink(lacze.constData());
+    if (FolderNatywny(lacze) != folder_) ::rmdir(FolderNatywny(lacze).constData());
+  }
+  if (!folder_.isEmpty()) ::rmdir(folder_.constData());
+}
+
+QString PrzejscieDlaQt::DlaQt(const QString& sciezka) {
+  if (!MaBajtyNazw(sciezka)) return sciezka;
+  QByteArray bajty = Natywna(sciezka);
+  if (!bajty.startsWith('/')) bajty = Natywna(KatalogBiezacy()) + '/' + bajty;
+  // The link stands for the folder up to the last name that is not UTF-8;
+  // the rest of the path is UTF-8 and goes on below the link.
+  qsizetype poczatek = -1, koniec = -1;
+  for (qsizetype od = 0; od <= bajty.size();) {
+    qsizetype do_ = bajty.indexOf('/', od);
+    if (do_ < 0) do_ = bajty.size();
+    if (!utf8::Poprawne(std::string_view(bajty.constData() + od, std::size_t(do_ - od)))) {
+      poczatek = od;
+      koniec = do_;
+    }
+    od = do_ + 1;
+  }
+  if (koniec < 0) return sciezka;
+  const QString cel = NazwaBezStrat(std::string_view(bajty.constData(), std::size_t(koniec)));
+  const QString reszta = NazwaBezStrat(std::string_view(bajty.constData() + koniec, std::size_t(bajty.size() - koniec)));
+  for (const Lacze& l : lacza_)
+    if (l.cel == cel) return l.dlaQt + reszta;
+
+  if (folder_.isEmpty()) {
+    const QString nazwa = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("program")
+                                                                         : QCoreApplication::applicationName();
+    QByteArray wzor = (QDir::tempPath() + QLatin1Char('/') + nazwa).toUtf8() + "-XXXXXX";
+    if (!::mkdtemp(wzor.data())) return sciezka;
+    folder_ = wzor;
+  }
+  // Two folders that read alike get a folder each.
+  QByteArray rodzic = folder_;
+  if (!lacza_.isEmpty()) {
+    rodzic += '/' + QByteArray::number(lacza_.size());
+    if (::mkdir(rodzic.constData(), 0700) != 0) return sciezka;
+  }
+  const QByteArray lacze =
+      rodzic + '/' + NazwaCzytelna(std::string_view(bajty.constData() + poczatek, std::size_t(koniec - poczatek))).toUtf8();
+  if (::symlink(bajty.left(koniec).constData(), lacze.constData()) != 0) {
+    if (rodzic != folder_) ::rmdir(rodzic.constData());
+    return sciezka;
+  }
+  lacza_.push_back({QString::fromUtf8(lacze), cel});
+  return lacza_.last().dlaQt + reszta;
+}
+
+QString PrzejscieDlaQt::ZQt(const QString& sciezka) const {
+  for (const Lacze& l : lacza_)
+    if (sciezka == l.dlaQt || sciezka.startsWith(l.dlaQt + QLatin1Char('/'))) return l.cel + sciezka.mid(l.dlaQt.size());
+  return sciezka;
+}
+
 QString CzytajTekst(const QString& sciezka) { return NaLinie(CzytajPlik(sciezka)); }
 
 
@@ -506,6 +586,41 @@ QStringList Lista(const QString& katalog, const QString& wzorzec) {
   wynik.reserve(qsizetype(wpisy.size()));
   for (const Wpis& p : wpisy) wynik << p.bezStrat;
   return wynik;
+}
+
+QString DoPokazania(const QString& sciezka) {
+  if (!MaBajtyNazw(sciezka)) return sciezka;
+  QStringList nazwy;
+  for (const QByteArray& n : Natywna(sciezka).split('/'))
+    nazwy << NazwaCzytelna(std::string_view(n.constData(), std::size_t(n.size())));
+  return nazwy.join(QLatin1Char('/'));
+}
+
+QString Odszukaj(const QString& sciezka) {
+  struct stat st{};
+  if (!sciezka.startsWith(QLatin1Char('/')) || ::lstat(Natywna(sciezka).constData(), &st) == 0) return sciezka;
+  QString wynik;
+  const QStringList nazwy = sciezka.split(QLatin1Char('/'));
+  for (qsizetype i = 1; i < nazwy.size(); ++i) {
+    const QString& nazwa = nazwy[i];
+    QString nastepna = wynik + QLatin1Char('/') + nazwa;
+    if (!nazwa.isEmpty() && ::lstat(Natywna(nastepna).constData(), &st) != 0) {
+      QString znaleziona;
+      PrzejdzKatalog(wynik.isEmpty() ? QStringLiteral("/") : wynik, [&](std::string_view n) {
+        if (znaleziona.isEmpty() && !utf8::Poprawne(n) && NazwaCzytelna(n) == nazwa) znaleziona = NazwaBezStrat(n);
+      });
+      if (znaleziona.isEmpty()) return sciezka;
+      nastepna = wynik + QLatin1Char('/') + znaleziona;
+    }
+    wynik = nastepna;
+  }
+  return wynik;
+}
+
+QByteArray Bajty(const QString& sciezka) { return Natywna(sciezka); }
+
+QUrl Adres(const QString& sciezka) {
+  return QUrl::fromEncoded("file://" + Natywna(sciezka).toPercentEncoding("/"));
 }
 
 int Licz(const QString& katalog, const QString& wzorzec) {

@@ -2,9 +2,11 @@
 // Files of the data tree: record files (one fixed-size record, read and
 // written whole), text files, paths and listings.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QUrl>
 #include <optional>
 
 namespace pliki {
@@ -71,6 +73,19 @@ void ZapiszTekst(const QString& sciezka, const QString& tekst);
 // Windows-1250, and every function here opens it by the bytes the folder holds
 // (its text stands for those bytes and is not for showing).
 QStringList Lista(const QString& katalog, const QString& wzorzec);
+// A path as a user reads it, for messages, captions and the fields that keep
+// a path: each name of it UTF-8, or else Windows-1250. A path of UTF-8 names
+// comes back as it is.
+QString DoPokazania(const QString& sciezka);
+// The file a path in that form names (as a Windows-1250 field keeps it): a
+// name that does not exist as written is looked for among the folder's names
+// as they read. An absolute path only; the path as it is when none is found.
+QString Odszukaj(const QString& sciezka);
+// The bytes the system takes for a path of this unit.
+QByteArray Bajty(const QString& sciezka);
+// A "file:" address of an absolute path, by those bytes: the program the
+// desktop opens it with finds a file named in Windows-1250 bytes too.
+QUrl Adres(const QString& sciezka);
 // Deletes a file as the original file system did: false, and the file
 // stays, when it is missing, is no regular file or has no write bit in its
 // mode (the read-only attribute).
@@ -79,6 +94,37 @@ bool UsunPlik(const QString& sciezka);
 // Makes `katalog` the current directory; throws BladWeWy (a missing folder
 // "Invalid filename") and leaves the current directory as it was.
 void UstawKatalog(const QString& katalog);
+// The current directory, its names kept as Lista keeps them: a folder named
+// in Windows-1250 bytes (copied from Windows) is reached again by its bytes.
+// Empty when the system cannot tell it (the folder was removed).
+QString KatalogBiezacy();
+
+// True for an existing file that this user may run.
+bool MoznaUruchomic(const QString& sciezka);
+
+// Qt's own file access (its file dialog) takes only UTF-8 names. While it
+// lives, this stands for a folder whose name is not UTF-8 by a link named as
+// that folder reads, in a temporary folder of its own, so that Qt reaches the
+// path through the link.
+class PrzejscieDlaQt {
+ public:
+  PrzejscieDlaQt() = default;
+  ~PrzejscieDlaQt();
+  PrzejscieDlaQt(const PrzejscieDlaQt&) = delete;
+  PrzejscieDlaQt& operator=(const PrzejscieDlaQt&) = delete;
+  // The path for Qt: one of UTF-8 names as it is, another through a link;
+  // as it is, too, when no link can be made.
+  QString DlaQt(const QString& sciezka);
+  // A path Qt gave back, as the path it stands for.
+  QString ZQt(const QString& sciezka) const;
+
+ private:
+  QByteArray folder_;  // the temporary folder, made when first needed
+  struct Lacze {
+    QString dlaQt, cel;  // the link's path for Qt, the folder it stands for
+  };
+  QList<Lacze> lacza_;
+};
 
 // How many names Lista would give, without building the list.
 int Licz(const QString& katalog, const QString& wzorzec);

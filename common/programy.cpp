@@ -1,7 +1,6 @@
 // Finding a program named without a folder, and ending this one.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,7 +10,7 @@
 #include "pliki.h"
 
 QStringList FolderyProgramow() {
-  QStringList foldery = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+  QStringList foldery = {QCoreApplication::applicationDirPath(), pliki::KatalogBiezacy()};
   foldery += qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
   return foldery;
 }
@@ -22,7 +21,7 @@ QString ZnajdzProgram(const QString& nazwa, const QStringList& foldery) {
   for (const QString& folder : foldery) {
     for (const QString& n : nazwy) {
       const QString sciezka = pliki::Sciezka(folder, QLatin1Char('/') + n);
-      if (pliki::PlikIstnieje(sciezka) && QFileInfo(sciezka).isExecutable()) return sciezka;
+      if (pliki::MoznaUruchomic(sciezka)) return sciezka;
     }
   }
   return {};
@@ -38,6 +37,7 @@ void UstawSygnaly() {
   pomin.sa_handler = SIG_IGN;
   sigemptyset(&pomin.sa_mask);
   ::sigaction(SIGXFSZ, &pomin, nullptr);
+  ::sigaction(SIGPIPE, &pomin, nullptr);
 }
 
 void PrzygotujAplikacje(const QString& nazwa) {

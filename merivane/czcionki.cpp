@@ -1,6 +1,5 @@
 #include "czcionki.h"
 
-#include <QDir>
 #include <cmath>
 #include <iterator>
 
@@ -15,7 +14,7 @@ std::int32_t RozmiarCzcionkiDruku = 0;
 
 namespace {
 QString SciezkaFontu(const QString& nazwa_pliku) {
-  return pliki::Sciezka(QDir::currentPath(), QStringLiteral("\\FONT\\") + nazwa_pliku);
+  return pliki::Sciezka(pliki::KatalogBiezacy(), QStringLiteral("\\FONT\\") + nazwa_pliku);
 }
 
 unsigned StylZCzcionki(const QFont& f) {

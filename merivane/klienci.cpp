@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSessionManager>
@@ -255,7 +254,7 @@ void Tdokumenty::ZbudujPanel3() {
 
 void Tdokumenty::FormCreate() {
   // The start folder until "siec.dat" says otherwise, also when it cannot be read.
-  KatalogDanych = QDir::toNativeSeparators(QDir::currentPath());
+  KatalogDanych = pliki::KatalogBiezacy();
   WykonajZObsluga([this] {
     lp->clear();
     for (QLineEdit* e : PolaDanych()) e->clear();

@@ -31,7 +31,7 @@ void Tdokumenty::PokazZbior(int i) {
 
 void Tdokumenty::OtworzZbior(const QString& nazwa, const TZbiorKlientow& zbior) {
   BiezacaLista = nazwa;
-  Label1->setText(QStringLiteral("Lista klientów bazy ") + BiezacaLista);
+  Label1->setText(QStringLiteral("Lista klientów bazy ") + pliki::DoPokazania(BiezacaLista));
   ZbiorKlientow = zbior;
   PokazZbior(0);
   PrzyciskiListy(true);

@@ -283,7 +283,7 @@ void Tkoperta_f::RadioButton3Click() { PokazRozmiar(3); }
 void Tkoperta_f::RadioButton4Click() { PokazRozmiar(4); }
 
 void Tkoperta_f::WczytajObrazek() {
-  const QString plik = nazwa->text();
+  const QString plik = pliki::Odszukaj(nazwa->text());
   if (!pliki::PlikIstnieje(plik)) return;
   try {
     const QImage obraz = obrazki::Wczytaj(plik);
@@ -299,7 +299,7 @@ void Tkoperta_f::WczytajObrazek() {
 }
 
 void Tkoperta_f::SprawdzLogo() {
-  const QString plik = nazwa->text();
+  const QString plik = pliki::Odszukaj(nazwa->text());
   logo->setEnabled(!plik.isEmpty() && pliki::PlikIstnieje(plik));
 }
 
@@ -432,9 +432,13 @@ void Tkoperta_f::SpeedButton3Click() { font_f->ZapiszFonty(QStringLiteral("font_
 
 void Tkoperta_f::SpeedButton6Click() {
   if (!OpenDialog1.Otworz()) return;
-  nazwa->setText(OpenDialog1.FileName);
-  WczytajObrazek();
-  SprawdzLogo();
+  // A folder named in Windows-1250 bytes is kept as it reads, by those same bytes.
+  const QString wybrana = pliki::DoPokazania(OpenDialog1.FileName);
+  if (obrazki::SciezkaMiesciSie(wybrana, TLogoKoperty::nazwa.n)) {
+    nazwa->setText(wybrana);
+    WczytajObrazek();
+    SprawdzLogo();
+  }
   pliki::UstawKatalog(KatalogDanych);
 }
 

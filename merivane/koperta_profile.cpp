@@ -34,5 +34,5 @@ void Tkoperta_f::SpeedButton10Click() {
   WczytajObrazek();
   SprawdzLogo();
   pliki::UstawKatalog(KatalogDanych);
-  setWindowTitle(QStringLiteral("Adresowanie kopert ") + OpenDialog2.FileName);
+  setWindowTitle(QStringLiteral("Adresowanie kopert ") + pliki::DoPokazania(OpenDialog2.FileName));
 }

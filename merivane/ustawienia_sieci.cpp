@@ -1,15 +1,15 @@
 #include "ustawienia_sieci.h"
 
-#include <QDir>
-
 #include "cp1250.h"
 #include "pliki.h"
 
 TUstawieniaSieci TUstawieniaSieci::Domyslne(const QString& katalog) {
   TUstawieniaSieci u;
-  u.UstawSciezke1(katalog);
+  // A folder named in Windows-1250 bytes is written as it reads, by those same bytes.
+  u.UstawSciezke1(pliki::DoPokazania(katalog));
   // A folder the field cannot hold exactly would name another folder once cut
-  // or re-encoded; such a start folder stays the data root.
+  // or re-encoded (read back, the bytes of such a name read as UTF-8); such a
+  // start folder stays the data root.
   const bool dokladnie = katalog.size() <= DlugoscSciezki && cp1250::dekoduj(cp1250::koduj(katalog)) == katalog;
   u.UstawTryb(dokladnie ? 1 : 0);
   return u;
@@ -39,7 +39,7 @@ TEtykietyInfo TEtykietyInfo::Czytaj(const QString& sciezka) {
 void TEtykietyInfo::Zapisz(const QString& sciezka) const { pliki::ZapiszRekord(sciezka, bajty_); }
 
 QString UstalKatalogDanych() {
-  QString katalog = QDir::toNativeSeparators(QDir::currentPath());
+  QString katalog = pliki::KatalogBiezacy();
   const QString plik = pliki::Sciezka(katalog, QString::fromLatin1(TUstawieniaSieci::Plik));
   if (!pliki::PlikIstnieje(plik)) TUstawieniaSieci::Domyslne(katalog).Zapisz(plik);
   const TUstawieniaSieci u = TUstawieniaSieci::Czytaj(plik);

@@ -222,7 +222,7 @@ void Tbaza_f::ZbudujPanel1() {
 
 void Tbaza_f::FormCreate() {
   WykonajZObsluga([this] {
-    KatalogDanych = QDir::toNativeSeparators(QDir::currentPath());
+    KatalogDanych = pliki::KatalogBiezacy();
     for (QFrame* p : {Panel2, Panel3, Panel4, Panel5, Panel6}) p->hide();
     logo->setChecked(true);
     ramka->setChecked(true);
@@ -246,7 +246,7 @@ void Tbaza_f::FormCreate() {
     for (int c = 0; c < 9; ++c) lista->UstawKomorke(c, 0, kNaglowki[c]);
     for (int r = 1; r <= 100; ++r) lista->UstawKomorke(0, r, QString::number(r));
     UtworzBrakujacePliki();
-    const QString folder = pliki::Sciezka(QDir::currentPath(), QStringLiteral("SZKOLENIA"));
+    const QString folder = pliki::Sciezka(pliki::KatalogBiezacy(), QStringLiteral("SZKOLENIA"));
     Label77->setText(QString::number(pliki::Licz(folder, QStringLiteral("*.szk"))));
   });
 }
@@ -257,13 +257,15 @@ void Tbaza_f::ZapiszListeFolderow() {
                                        "\\Raporty\\*.*", "\\Terminarz\\*.*", "\\Szkolenia\\*.*",
                                        "\\Wzory dokumentow\\*.*"};
   QByteArray rekord(52 * 201, '\0');
-  auto natywna = [this](const char* ogon) {
-    return KatalogDanych + QDir::toNativeSeparators(QString::fromLatin1(ogon).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  // A folder named in Windows-1250 bytes is written as it reads, by those same bytes.
+  const QString katalog = pliki::DoPokazania(KatalogDanych);
+  auto natywna = [&katalog](const char* ogon) {
+    return katalog + QDir::toNativeSeparators(QString::fromLatin1(ogon).replace(QLatin1Char('\\'), QLatin1Char('/')));
   };
   cp1250::zapiszString(rekord, 0, 200, natywna("\\"));
   for (int i = 0; i < 12; ++i) cp1250::zapiszString(rekord, 201 * (i + 1), 200, natywna(kMaski[i]));
-  cp1250::zapiszString(rekord, 201 * 51, 200, KatalogDanych);
-  pliki::ZapiszRekord(pliki::Sciezka(QDir::currentPath(), QStringLiteral("vexomar_config.dat")), rekord);
+  cp1250::zapiszString(rekord, 201 * 51, 200, katalog);
+  pliki::ZapiszRekord(pliki::Sciezka(pliki::KatalogBiezacy(), QStringLiteral("vexomar_config.dat")), rekord);
 }
 
 void Tbaza_f::UtworzBrakujacePliki() {
@@ -298,7 +300,7 @@ void Tbaza_f::data_szkolenia_doChange() { DataDoTekst = daty::TekstDaty(data_szk
 
 void Tbaza_f::SpeedButton3Click() {
   // "Szkolenia" below the current directory, found without regard to case.
-  SaveDialog1.opcje.katalogPoczatkowy = pliki::Sciezka(QDir::currentPath(), QStringLiteral("Szkolenia"));
+  SaveDialog1.opcje.katalogPoczatkowy = pliki::Sciezka(pliki::KatalogBiezacy(), QStringLiteral("Szkolenia"));
   if (!SaveDialog1.Zapisz()) return;
   using T = TDaneSzkolenia;
   BiezacyKurs.Zeruj();
@@ -319,7 +321,7 @@ void Tbaza_f::SpeedButton3Click() {
     for (int c = 1; c <= T::Kolumny; ++c) BiezacyKurs.UstawKomorke(c, r, lista->Cells(c, r));
   BiezacyKurs.Zapisz(SaveDialog1.FileName);
   pliki::UstawKatalog(KatalogDanych);
-  setWindowTitle(SaveDialog1.FileName);
+  setWindowTitle(pliki::DoPokazania(SaveDialog1.FileName));
 }
 
 void Tbaza_f::SpeedButton4Click() {
@@ -348,7 +350,7 @@ void Tbaza_f::SpeedButton4Click() {
   DataOdTekst = daty::TekstDaty(data_szkolenia->date());
   DataDoTekst = daty::TekstDaty(data_szkolenia_do->date());
   pliki::UstawKatalog(KatalogDanych);
-  setWindowTitle(nazwa);
+  setWindowTitle(pliki::DoPokazania(nazwa));
   SaveDialog1.FileName = nazwa;
 }
 

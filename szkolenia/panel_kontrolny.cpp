@@ -187,8 +187,8 @@ void Tbaza_f::PrzygotujPanel2() {
   // A picture that cannot be shown must not lock the user out of the one
   // place where its path can be changed: the preview stays empty instead.
   Image8->clear();
-  if (pliki::PlikIstnieje(ParametryLogo.sciezka))
-    WykonajZObsluga([this] { UstawPodglad(Image8, obrazki::Wczytaj(ParametryLogo.sciezka)); });
+  const QString logo = pliki::Odszukaj(ParametryLogo.sciezka);
+  if (pliki::PlikIstnieje(logo)) WykonajZObsluga([&] { UstawPodglad(Image8, obrazki::Wczytaj(logo)); });
 
   Marginesy = CzytajUstawienie<TMarginesy>(Sciezka(TMarginesy::Plik));
   Pokaz(PolaMarginesow(*this, Marginesy));
@@ -230,9 +230,15 @@ void Tbaza_f::SpeedButton11Click() { ZamknijPanel(Panel2); }
 void Tbaza_f::SpeedButton37Click() {
   OpenDialog5.opcje.katalogPoczatkowy = Sciezka(QStringLiteral("\\Admini\\"));
   if (!OpenDialog5.Otworz()) return;
+  // A folder named in Windows-1250 bytes is kept as it reads, by those same bytes.
+  const QString wybrana = pliki::DoPokazania(OpenDialog5.FileName);
+  if (!obrazki::SciezkaMiesciSie(wybrana, TParametryLogo::DlugoscSciezki)) {
+    pliki::UstawKatalog(KatalogDanych);
+    return;
+  }
   const QImage obraz = obrazki::Wczytaj(OpenDialog5.FileName);
   // Checked before anything changes: a failure leaves the preview and the path as they were.
   pliki::UstawKatalog(KatalogDanych);
   UstawPodglad(Image8, obraz);
-  sciezka->setText(OpenDialog5.FileName);
+  sciezka->setText(wybrana);
 }

@@ -1,6 +1,5 @@
 // The expired-course report: completed courses whose validity has passed by
 // the report day, searched over every course file, shown, printed and saved.
-#include <QDir>
 
 #include "bledy.h"
 #include "daty.h"
@@ -104,7 +103,7 @@ void Tbaza_f::SpeedButton12Click() {
   Memo3->clear();
   int przeterminowane = 0;
 
-  const QStringList nazwy = pliki::Lista(pliki::Sciezka(QDir::currentPath(), QStringLiteral("SZKOLENIA")),
+  const QStringList nazwy = pliki::Lista(pliki::Sciezka(pliki::KatalogBiezacy(), QStringLiteral("SZKOLENIA")),
                                          QStringLiteral("*.szk"));
   Label42->setText(QString::number(nazwy.size()));
 
@@ -118,7 +117,13 @@ void Tbaza_f::SpeedButton12Click() {
   TDaneSzkolenia kurs;  // the search's own record: the course on screen stays as it is
   try {
     for (const QString& nazwa : nazwy) {
-      kurs.CzytajNaglowek(folder + nazwa);
+      const QString plik = folder + nazwa;
+      try {
+        kurs.CzytajNaglowek(plik);
+      } catch (const Blad& b) {
+        // Among hundreds of course files the user must learn which one stopped the search.
+        throw Blad(b.komunikat() + QLatin1Char('\n') + pliki::DoPokazania(plik));
+      }
       if (!Przeterminowany(kurs, naDzien)) continue;
       ++przeterminowane;
       DopiszKurs(raport, kurs);

@@ -162,7 +162,7 @@ void Tbaza_f::SpeedButton48Click() { Panel11->hide(); }
 
 void Tbaza_f::SpeedButton47Click() {
   // The desktop's editor for text files; the path goes as one argument, no shell.
-  uruchamianie().OtworzAdres(QUrl::fromLocalFile(Sciezka(QString::fromLatin1(kBaza))));
+  uruchamianie().OtworzAdres(pliki::Adres(Sciezka(QString::fromLatin1(kBaza))));
 }
 
 void Tbaza_f::SpeedButton44Click() {

@@ -219,8 +219,9 @@ void Tbaza_f::PrzygotujPanel6(int t) {
 
   ParametryLogo = CzytajUstawienie<TParametryLogo>(Sciezka(QString::fromLatin1(TParametryLogo::Plik)));
   // A path that names no file keeps the picture shown before, on screen and on paper.
-  if (pliki::PlikIstnieje(ParametryLogo.sciezka)) {
-    ObrazLogo = obrazki::Wczytaj(ParametryLogo.sciezka);
+  const QString logo = pliki::Odszukaj(ParametryLogo.sciezka);
+  if (pliki::PlikIstnieje(logo)) {
+    ObrazLogo = obrazki::Wczytaj(logo);
     Image7->setPixmap(QPixmap::fromImage(ObrazLogo));
   }
 }

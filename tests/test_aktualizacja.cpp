@@ -18,8 +18,12 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "aktualizacja.h"
 #include "dialogi_skryptowe.h"
@@ -27,6 +31,7 @@
 #include "firma.h"
 #include "listy.h"
 #include "platforma.h"
+#include "pliki.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -361,6 +366,70 @@ TEST_F(ProgramyObok, ProgramZeSciezkiSzukania) {
   ZapiszProgram(drzewo.Sciezka("quillet.exe"));
   Wykonaj(*okno, &Tbaza_f::SpeedButton7Click);
   EXPECT_EQ(uruchamianie.programy.last(), drzewo.Sciezka("quillet.exe"));
+}
+
+// A sibling program in a data root named in Windows-1250 bytes is found and
+// really started there.
+TEST(ProgramObokWFolderzeWindows1250, UruchamianyNaprawde) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe d({"Admini"}, "Kursy \xB3\xF3" "d\x9F");
+  ASSERT_TRUE(d.ZapiszPodBajtami(".", "osterk", "#!/bin/sh\necho uruchomiony > znak.txt\n"));
+  ASSERT_EQ(::chmod(pliki::Bajty(d.Sciezka("osterk")).constData(), 0755), 0);
+  Tbaza_f okno;
+  EXPECT_FALSE(okno.SpeedButton17->isHidden());
+  EXPECT_EQ(ZnajdzProgram("osterk.exe", FolderyProgramow()), d.Sciezka("osterk"));
+  Wykonaj(okno, &Tbaza_f::SpeedButton17Click);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Czytaj("znak.txt").isEmpty(); }, 10000));
+  EXPECT_EQ(d.Czytaj("znak.txt"), "uruchomiony\n");
+  EXPECT_TRUE(dialogi.zapis.isEmpty()) << dialogi.zapis.join("|").toStdString();
+}
+
+// The real start: each argument reaches the program whole, with no shell in
+// between; the program is no child of this one, and what this one ignores
+// (SIGPIPE, SIGXFSZ) or blocks it does not.
+TEST(UruchamianieSystemowe, ArgumentyWCalosciProgramNiePotomkiemSygnalyDomyslne) {
+  QTemporaryDir d;
+  const QString program = d.filePath("narzedzie");
+  const QString wynik = d.filePath("wynik.txt");
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\n"
+          "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
+          "  grep -E '^(SigIgn|SigBlk):' /proc/$$/status\n"
+          "  echo \"$PPID\"; } > \"$(dirname \"$0\")/wynik.tmp\"\n"
+          "mv \"$(dirname \"$0\")/wynik.tmp\" \"$(dirname \"$0\")/wynik.txt\"\n");
+  f.close();
+  f.setPermissions(f.permissions() | QFile::ExeOwner);
+  const QString zle = d.filePath("zle");
+  const QStringList argumenty = {"123.456.kom", "Komentarze dla: \"Firma\" $(touch " + zle + ") `x`; ABC ", ""};
+  struct sigaction pipe0{}, xfsz0{};
+  ::sigaction(SIGPIPE, nullptr, &pipe0);
+  ::sigaction(SIGXFSZ, nullptr, &xfsz0);
+  proces::UstawSygnaly();
+  sigset_t blokowane, poprzednie;
+  sigemptyset(&blokowane);
+  sigaddset(&blokowane, SIGUSR1);
+  ::sigprocmask(SIG_BLOCK, &blokowane, &poprzednie);
+  uruchamianie().UruchomProgram(program, argumenty);
+  ::sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
+  ::sigaction(SIGPIPE, &pipe0, nullptr);
+  ::sigaction(SIGXFSZ, &xfsz0, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(wynik); }, 10000));
+  QFile w(wynik);
+  ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+  const QStringList linie = QString::fromUtf8(w.readAll()).split('\n');
+  ASSERT_EQ(linie.size(), 7) << linie.join('|').toStdString();
+  EXPECT_EQ(linie.mid(0, 3), argumenty);
+  EXPECT_FALSE(QFile::exists(zle));
+  const qulonglong pipe = 1ULL << (SIGPIPE - 1), xfsz = 1ULL << (SIGXFSZ - 1);
+  ASSERT_TRUE(linie[3].startsWith("SigBlk:"));
+  EXPECT_EQ(linie[3].mid(7).trimmed().toULongLong(nullptr, 16), 0u) << linie[3].toStdString();
+  ASSERT_TRUE(linie[4].startsWith("SigIgn:"));
+  EXPECT_EQ(linie[4].mid(7).trimmed().toULongLong(nullptr, 16) & (pipe | xfsz), 0u) << linie[4].toStdString();
+  EXPECT_NE(linie[5].toLongLong(), qlonglong(::getpid()));
+  // Nothing of it is left for this process to wait for.
+  QTest::qWait(200);
+  EXPECT_LE(::waitpid(-1, nullptr, WNOHANG), 0);
 }
 
 TEST(ZnajdzProgram, KolejnoscFolderowINazw) {

@@ -8,6 +8,7 @@
 
 #include "cp1250.h"
 #include "obrazki_testowe.h"
+#include "pliki.h"
 #include "okno_koperty.h"
 #include "wizyt.h"
 
@@ -332,6 +333,89 @@ TEST_F(Koperta, DolaczIOdlaczObrazek) {
   EXPECT_EQ(drzewo->Czytaj("Admini/dane_kop_log_1.dat").at(0), '\0');
   Klik(&Tkoperta_f::FormCreate);
   EXPECT_FALSE(okno->logo->isEnabled());
+}
+
+// A path "dane_kop_log_1.dat" could keep only cut is refused: the pictures,
+// the path and "drukuj obrazek" stay as they were.
+TEST_F(Koperta, ObrazekDluzszyNizPoleOdrzucony) {
+  Utworz();
+  const QString uwaga = QStringLiteral(
+      "informacja: Ścieżka do obrazka jest dłuższa niż 230 znaków, które mieszczą ustawienia. Wybierz obrazek o "
+      "krótszej ścieżce.");
+  const QString dluga = drzewo->SciezkaDlugosci("Admini", 300, ".jpg");
+  const QString oJedenZaDluga = drzewo->SciezkaDlugosci("Admini", 231, ".jpg");
+  ASSERT_EQ(dluga.size(), 300);
+  ASSERT_EQ(oJedenZaDluga.size(), 231);
+  ZapiszJpeg(dluga, Qt::blue, 80, 30);
+  ZapiszJpeg(oJedenZaDluga, Qt::blue, 80, 30);
+  auto wybierz = [&](const QString& plik) {
+    dialogi.zapis.clear();
+    QDir::setCurrent(QDir::tempPath());
+    dialogi.Plik(plik);
+    Klik(&Tkoperta_f::SpeedButton6Click);
+    EXPECT_EQ(QDir::currentPath(), QDir(drzewo->Korzen()).canonicalPath());
+  };
+
+  // No picture yet: none comes, and the option stays disabled.
+  wybierz(dluga);
+  EXPECT_EQ(dialogi.zapis, (QStringList{"otworz", uwaga}));
+  EXPECT_EQ(okno->nazwa->text(), "");
+  EXPECT_TRUE(okno->Image2->Picture().isNull());
+  EXPECT_TRUE(okno->Image3->Picture().isNull());
+  EXPECT_FALSE(okno->logo->isEnabled());
+
+  // A picture chosen before, with the option ticked, stays whole.
+  const QString krotka = Plik("Admini/logo.jpg");
+  ZapiszJpeg(krotka, Qt::red, 40, 20);
+  wybierz(krotka);
+  okno->logo->setChecked(true);
+  for (const QString& plik : {dluga, oJedenZaDluga}) {
+    SCOPED_TRACE(plik.size());
+    wybierz(plik);
+    EXPECT_EQ(dialogi.zapis, (QStringList{"otworz", uwaga}));
+    EXPECT_EQ(okno->nazwa->text(), krotka);
+    EXPECT_EQ(okno->Image2->Picture().size(), QSize(40, 20));
+    EXPECT_EQ(okno->Image3->Picture().size(), QSize(40, 20));
+    EXPECT_TRUE(okno->logo->isEnabled());
+    EXPECT_TRUE(okno->logo->isChecked());
+  }
+
+  // As long as the field: taken and stored whole.
+  const QString pelna = drzewo->SciezkaDlugosci("Admini", 230, ".jpg");
+  ASSERT_EQ(pelna.size(), 230);
+  ZapiszJpeg(pelna, Qt::blue, 80, 30);
+  wybierz(pelna);
+  EXPECT_EQ(dialogi.zapis, QStringList{"otworz"});
+  EXPECT_EQ(okno->nazwa->text(), pelna);
+  EXPECT_EQ(okno->Image3->Picture().size(), QSize(80, 30));
+  Klik(&Tkoperta_f::SpeedButton2Click);
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Admini/dane_kop_log_1.dat"), 0, 230), pelna);
+}
+
+// In a data root named in Windows-1250 bytes the picture path is kept as it
+// reads, so the settings hold the folder's own bytes, and found again from it.
+TEST(KopertaWindows1250, ObrazekWKorzeniuNazwanymWWindows1250) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe drzewo({"Admini", "Koperty"}, "Koperty \xB3\xF3" "d\x9F");
+  drzewo.Zapisz("Admini/logo.jpg", KodujJpeg(40, 20));
+  const QString plik = drzewo.Sciezka("Admini/logo.jpg");
+
+  Tkoperta_f okno;
+  dialogi.Plik(plik);
+  Wykonaj(okno, &Tkoperta_f::SpeedButton6Click);
+  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.nazwa->text(), pliki::DoPokazania(plik));
+  EXPECT_EQ(okno.Image3->Picture().size(), QSize(40, 20));
+  EXPECT_TRUE(okno.logo->isEnabled());
+  Wykonaj(okno, &Tkoperta_f::SpeedButton2Click);
+  const QByteArray zapisany = drzewo.Czytaj("Admini/dane_kop_log_1.dat");
+  EXPECT_EQ(zapisany.mid(1, static_cast<unsigned char>(zapisany[0])), pliki::Bajty(plik));
+
+  okno.Image3->Wyczysc();
+  Wykonaj(okno, &Tkoperta_f::FormCreate);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.Image3->Picture().size(), QSize(40, 20));
+  EXPECT_TRUE(okno.logo->isEnabled());
 }
 
 TEST_F(Koperta, ObrazekKtoregoNieMaZostawiaPodgladINieJestBledem) {

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "cp1250.h"
+#include "koperta.h"
+#include "pliki.h"
 #include "memo_pliki.h"
 #include "okno_klientow.h"
 #include "ustawienia_sieci.h"
@@ -133,6 +135,43 @@ TEST_F(Start, FolderStartuNieDoZapisaniaWiernieZostajeKatalogiemDanych) {
     EXPECT_TRUE(QFileInfo::exists(start + "/Admini/info.dat"));
     if (uciety != start) EXPECT_FALSE(QFileInfo::exists(uciety + "/Admini/info.dat"));
   }
+}
+
+// A start folder copied from Windows keeps its name in Windows-1250 bytes:
+// it stays the data root of both windows, "siec.dat" names it by those bytes,
+// and lists are made and read there as anywhere else.
+TEST_F(Start, FolderStartuNazwanyWWindows1250) {
+  const QByteArray nazwa = "Klienci \xB3\xF3" "d\x9F";  // "Klienci łódź"
+  DrzewoTestowe d({"Admini", "Firmy", "Koperty"}, nazwa);
+  Tdokumenty o;
+  Tkoperta_f koperta;
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(o.KatalogDanych, d.Korzen());
+  EXPECT_EQ(koperta.KatalogDanych, d.Korzen());
+  const QByteArray siec = d.Czytaj("Admini/siec.dat");
+  ASSERT_EQ(siec.size(), 403);
+  const QByteArray korzen = pliki::Bajty(d.Korzen());
+  ASSERT_TRUE(korzen.endsWith("/" + nazwa));
+  // Read back, those bytes would read as another folder: the start folder stays the root.
+  EXPECT_EQ(siec, Siec(0, cp1250::dekoduj(korzen), ""));
+  const std::pair<const char*, int> pliki[] = {{"Admini/info.dat", 66},          {"Admini/dane_kop_1.dat", 480},
+                                               {"Admini/dane_kop_log_1.dat", 243}, {"Admini/dane_kop_ori_1.dat", 3},
+                                               {"Admini/dane_kop_for.dat", 21}};
+  for (const auto& [plik, rozmiar] : pliki) EXPECT_EQ(d.Czytaj(plik).size(), rozmiar) << plik;
+
+  const QString lista = d.Sciezka("Firmy/a.dat");
+  dialogi.Plik(lista);
+  Wykonaj(o, &Tdokumenty::SpeedButton10Click);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(d.Czytaj("Firmy/a.dat").size(), TZbiorKlientow::Rozmiar);
+  EXPECT_EQ(o.Label1->text(), "Lista klientów bazy " + pliki::DoPokazania(lista));
+  EXPECT_TRUE(o.Label1->text().contains(QString::fromUtf8("Klienci łódź")));
+  dialogi.Plik(lista);
+  Wykonaj(o, &Tdokumenty::SpeedButton11Click);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(dialogi.ostatnieOpcje.katalogPoczatkowy, d.Sciezka("Firmy"));
+  EXPECT_EQ(o.BiezacaLista, lista);
+  EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
 }
 
 // Tryb 2 with an empty Sciezka2 names the file system's root; nothing may be written there.

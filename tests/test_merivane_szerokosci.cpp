@@ -1,7 +1,6 @@
 // Each edit of the client-list program whose text a record keeps in a
 // string[n] field takes at most n characters, typed or pasted, and storing
 // writes exactly what it shows.
-#include <QDir>
 
 #include "okno_klientow.h"
 #include "okno_koperty.h"
@@ -62,24 +61,6 @@ TEST_F(SzerokosciKoperty, PolaUstawienIFormaOdbiorcy) {
     dialogi.Tak();
     Klik(&Tkoperta_f::SpeedButton12Click);  // the only step that brings the sender lines back
   });
-}
-
-// The picture path is set only by the dialog: a longer one is cut at once, so
-// the window works with the path that a save keeps, as the next opening would.
-TEST_F(SzerokosciKoperty, DlugaSciezkaObrazkaUcietaOdRazu) {
-  Utworz();
-  QString folder = Plik("Koperty");
-  while (folder.size() < 240) folder += "/" + QString(40, 'k');
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString jpg = folder + "/logo.jpg";
-  ZapiszJpeg(jpg, Qt::red);
-  dialogi.Plik(jpg);
-  Klik(&Tkoperta_f::SpeedButton6Click);
-  EXPECT_TRUE(dialogi.bledy.isEmpty());
-  EXPECT_EQ(okno->nazwa->text(), jpg.left(230));
-  EXPECT_FALSE(okno->logo->isEnabled());
-  Klik(&Tkoperta_f::SpeedButton2Click);
-  EXPECT_EQ(drzewo->Czytaj("Admini/dane_kop_log_1.dat").mid(0, 231), PoleZapisane(jpg.left(230)));
 }
 
 }  // namespace

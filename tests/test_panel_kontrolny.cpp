@@ -29,6 +29,7 @@
 #include "memo_pliki.h"
 #include "obrazki.h"
 #include "obrazki_testowe.h"
+#include "pliki.h"
 
 // Readable failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -675,6 +676,74 @@ TEST_F(PanelKontrolny, StopkaZTwardymiSpacjamiWracaBajtWBajt) {
   okno->Memo5->setPlainText(QStringLiteral("a\u00A0b"));
   Akceptuj();
   EXPECT_EQ(drzewo->Czytaj("Admini/stopka.txt"), QByteArray("a\xA0" "b"));
+}
+
+// A path "logo.dat" could keep only cut is refused: the preview and the path
+// stay, and nothing reaches the file.
+TEST_F(PanelKontrolny, WyborLogoDluzszegoNizPoleOdrzucony) {
+  const QString stary = drzewo->Sciezka("Admini/stary.jpg");
+  ZapiszJpeg(stary, Qt::blue);
+  drzewo->Zapisz("Admini/logo.dat", Logo(stary));
+  Otworz();
+  ASSERT_EQ(okno->Image8->pixmap().size(), QSize(40, 20));
+  const QString uwaga = QStringLiteral(
+      "informacja: Ścieżka do obrazka jest dłuższa niż 250 znaków, które mieszczą ustawienia. Wybierz obrazek o "
+      "krótszej ścieżce.");
+  for (const int dlugosc : {300, 251}) {
+    SCOPED_TRACE(dlugosc);
+    const QString dluga = drzewo->SciezkaDlugosci("Admini", dlugosc, ".jpg");
+    ASSERT_EQ(dluga.size(), dlugosc);
+    ZapiszJpeg(dluga, Qt::green, 80, 30);
+    QDir::setCurrent(drzewo->Sciezka("Admini"));
+    dialogi.zapis.clear();
+    dialogi.Plik(dluga);
+    Wykonaj(*okno, &Tbaza_f::SpeedButton37Click);
+    EXPECT_EQ(dialogi.zapis, (QStringList{"otworz", uwaga}));
+    EXPECT_EQ(okno->sciezka->text(), stary);
+    EXPECT_EQ(okno->Image8->pixmap().size(), QSize(40, 20));
+    EXPECT_EQ(QDir::currentPath(), okno->KatalogDanych);
+  }
+  Akceptuj();
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Admini/logo.dat"), 44, 250), stary);
+
+  // As long as the field: taken and stored whole.
+  const QString pelna = drzewo->SciezkaDlugosci("Admini", 250, ".jpg");
+  ASSERT_EQ(pelna.size(), 250);
+  ZapiszJpeg(pelna, Qt::green, 80, 30);
+  dialogi.zapis.clear();
+  dialogi.Plik(pelna);
+  Wykonaj(*okno, &Tbaza_f::SpeedButton37Click);
+  EXPECT_EQ(dialogi.zapis, QStringList{"otworz"});
+  EXPECT_EQ(okno->sciezka->text(), pelna);
+  EXPECT_EQ(okno->Image8->pixmap().size(), QSize(80, 30));
+  Akceptuj();
+  EXPECT_EQ(cp1250::czytajString(drzewo->Czytaj("Admini/logo.dat"), 44, 250), pelna);
+}
+
+// In a data root named in Windows-1250 bytes the logo path is kept as it
+// reads, so "logo.dat" holds the folder's own bytes, and found again from it.
+TEST(PanelKontrolnyWindows1250, LogoWKorzeniuNazwanymWWindows1250) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe drzewo({"Admini", "Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  drzewo.Zapisz("Admini/logo.jpg", KodujJpeg(80, 30));
+  const QString logo = drzewo.Sciezka("Admini/logo.jpg");
+
+  Tbaza_f okno;
+  Wykonaj(okno, &Tbaza_f::SpeedButton9Click);
+  dialogi.Plik(logo);
+  Wykonaj(okno, &Tbaza_f::SpeedButton37Click);
+  ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.sciezka->text(), pliki::DoPokazania(logo));
+  EXPECT_TRUE(okno.sciezka->text().contains(QString::fromUtf8("/Kursy łódź/Admini/")));
+  EXPECT_EQ(okno.Image8->pixmap().size(), QSize(80, 30));
+  Wykonaj(okno, &Tbaza_f::SpeedButton10Click);
+  const QByteArray zapisany = drzewo.Czytaj("Admini/logo.dat").mid(44);
+  EXPECT_EQ(zapisany.mid(1, static_cast<unsigned char>(zapisany[0])), pliki::Bajty(logo));
+
+  Wykonaj(okno, &Tbaza_f::SpeedButton9Click);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(okno.sciezka->text(), pliki::DoPokazania(logo));
+  EXPECT_EQ(okno.Image8->pixmap().size(), QSize(80, 30));
 }
 
 TEST_F(PanelKontrolny, WyborLogoPrzyNieudanymPowrocieDoKatalogu) {

@@ -169,6 +169,68 @@ TEST(Pliki, NazwyOtwieraneTymiSamymiBajtami) {
   EXPECT_EQ(pliki::Lista(folder, "h?.txt").size(), 1);
 }
 
+// A folder copied from Windows keeps its name in Windows-1250 bytes: the
+// current directory is taken by those bytes, shown and kept in a field as it
+// reads, found again from that form, and reached by Qt through a link.
+TEST(Pliki, FolderNazwanyWWindows1250) {
+  DrzewoTestowe d({"Szkolenia", "Admini"}, "Kursy \xB3\xF3" "d\x9F");  // "Kursy łódź"
+  const QString k = pliki::KatalogBiezacy();
+  ASSERT_EQ(k, d.Korzen());
+  const QString rodzic = k.left(k.lastIndexOf('/'));
+  const QString czytelny = rodzic + QString::fromUtf8("/Kursy łódź");
+  d.Zapisz("Szkolenia/a.szk", "kurs");
+  d.Zapisz("Admini/logo.jpg", "logo");
+  EXPECT_TRUE(pliki::PlikIstnieje(k + "/Szkolenia/a.szk"));
+  EXPECT_EQ(pliki::CzytajPlik(pliki::Sciezka(k, "\\SZKOLENIA\\a.szk")), "kurs");
+  EXPECT_EQ(pliki::Lista(pliki::Sciezka(k, "SZKOLENIA"), "*.szk"), QStringList{"a.szk"});
+  pliki::UstawKatalog(rodzic);
+  pliki::UstawKatalog(k);
+  EXPECT_EQ(pliki::KatalogBiezacy(), k);
+
+  EXPECT_EQ(pliki::DoPokazania(k + "/Szkolenia/a.szk"), czytelny + "/Szkolenia/a.szk");
+  EXPECT_EQ(pliki::DoPokazania(rodzic), rodzic);
+  EXPECT_EQ(pliki::Odszukaj(czytelny + "/Admini/logo.jpg"), k + "/Admini/logo.jpg");
+  EXPECT_EQ(pliki::Odszukaj(czytelny + "/Admini/nie_ma.jpg"), czytelny + "/Admini/nie_ma.jpg");
+  EXPECT_EQ(pliki::Odszukaj(k + "/Admini/logo.jpg"), k + "/Admini/logo.jpg");
+  // A folder truly named so in UTF-8 is the one that name means.
+  ASSERT_TRUE(QDir().mkpath(czytelny + "/Admini"));
+  EXPECT_EQ(pliki::Odszukaj(czytelny + "/Admini"), czytelny + "/Admini");
+  QDir(czytelny).removeRecursively();
+
+  QString lacze;
+  {
+    pliki::PrzejscieDlaQt przejscie;
+    const QString dlaQt = przejscie.DlaQt(k + "/Szkolenia");
+    ASSERT_TRUE(dlaQt.endsWith(QString::fromUtf8("/Kursy łódź/Szkolenia"))) << dlaQt.toStdString();
+    lacze = dlaQt.chopped(QStringLiteral("/Szkolenia").size());
+    EXPECT_EQ(QDir(dlaQt).entryList(QDir::Files), QStringList{"a.szk"});  // Qt reads the folder
+    EXPECT_EQ(przejscie.ZQt(dlaQt + "/a.szk"), k + "/Szkolenia/a.szk");
+    EXPECT_EQ(przejscie.ZQt(lacze), k);
+    EXPECT_EQ(przejscie.DlaQt(k + "/Admini/logo.jpg"), lacze + "/Admini/logo.jpg");  // the same link
+    // Paths of UTF-8 names, and what lies outside the links, stay as they are.
+    EXPECT_EQ(przejscie.DlaQt(rodzic + "/inny"), rodzic + "/inny");
+    EXPECT_EQ(przejscie.ZQt(rodzic + "/inny"), rodzic + "/inny");
+    EXPECT_EQ(przejscie.ZQt(lacze + "x/a"), lacze + "x/a");
+    // Another folder that reads alike gets a link of its own.
+    ASSERT_EQ(::mkdir((pliki::Bajty(k) + "/Admini/Kursy \xB3\xF3" "d\x9F").constData(), 0777), 0);
+    const QString drugie = przejscie.DlaQt(k + "/Admini/" + pliki::Lista(k + "/Admini", "Kursy*").value(0));
+    EXPECT_NE(drugie, lacze);
+    EXPECT_TRUE(QFileInfo(drugie).isDir()) << drugie.toStdString();
+    EXPECT_EQ(przejscie.ZQt(drugie + "/b"), k + "/Admini/" + pliki::Lista(k + "/Admini", "Kursy*").value(0) + "/b");
+  }
+  // Nothing is left behind.
+  EXPECT_FALSE(QFileInfo(lacze).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(lacze).path()));
+
+  ASSERT_TRUE(d.ZapiszPodBajtami(".", "program", "#!/bin/sh\n"));
+  const QString program = k + "/program";
+  ::chmod(pliki::Bajty(program).constData(), 0755);
+  EXPECT_TRUE(pliki::MoznaUruchomic(program));
+  ::chmod(pliki::Bajty(program).constData(), 0644);
+  EXPECT_FALSE(pliki::MoznaUruchomic(program));
+  EXPECT_FALSE(pliki::MoznaUruchomic(k + "/Admini"));
+}
+
 TEST(Pliki, TekstyWindows1250ZCrLf) {
   DrzewoTestowe d;
   pliki::ZapiszTekst(d.Sciezka("Admini/t.txt"), "Zażółć\ngęślą\n\njaźń");
@@ -407,4 +469,28 @@ TEST(Pliki, ZapisPonadLimitRozmiaruZglaszaPelnyDysk) {
   const WynikDziecka bez = zapisPonadLimit(false);
   EXPECT_FALSE(bez.zakonczone);
   EXPECT_EQ(bez.sygnal, SIGXFSZ);
+}
+
+// A program started from a terminal through a pipe, or by a launcher whose log
+// has gone, writes Qt's warnings to an output no one reads any more: the
+// warning is lost and the program goes on.
+TEST(Pliki, OstrzezenieDoZamknietejRuryNieKonczyProgramu) {
+  auto ostrzezenie = [](bool jakWProgramie) {
+    return WDziecku([&] {
+      std::signal(SIGPIPE, SIG_DFL);
+      if (jakWProgramie) proces::UstawSygnaly();
+      int rura[2];
+      if (::pipe(rura) != 0) return QByteArray("brak rury");
+      ::close(rura[0]);
+      ::dup2(rura[1], STDERR_FILENO);
+      qWarning("nikt tego nie czyta");
+      return QByteArray("dalej");
+    });
+  };
+  const WynikDziecka program = ostrzezenie(true);
+  ASSERT_TRUE(program.zakonczone) << program.sygnal;
+  EXPECT_EQ(program.raport, "dalej");
+  const WynikDziecka bez = ostrzezenie(false);
+  EXPECT_FALSE(bez.zakonczone);
+  EXPECT_EQ(bez.sygnal, SIGPIPE);
 }

@@ -222,24 +222,32 @@ TEST_F(Raport, PustyFolder) {
   EXPECT_EQ(Powiadomienia().size(), 1);
 }
 
+// The error box names the file that stopped the search on its second line.
 TEST_F(Raport, PlikNieDoOdczytuPrzerywaWyszukiwanie) {
   struct Przypadek {
     const char* opis;
-    std::function<void(const DrzewoTestowe&)> zepsuj;
+    std::function<void(DrzewoTestowe&)> zepsuj;
     const char* blad;
+    const char* nazwa;  // of the failing file, as the message shows it
   };
   const Przypadek tabela[] = {
-      {"shorter than a record", [](const DrzewoTestowe& d) { d.Zapisz("Szkolenia/b.szk", QByteArray(82055, 'x')); },
-       "Read beyond end of file"},
-      {"empty", [](const DrzewoTestowe& d) { d.Zapisz("Szkolenia/b.szk", QByteArray()); }, "Read beyond end of file"},
-      {"a folder", [](const DrzewoTestowe& d) { QDir(d.Sciezka("Szkolenia")).mkdir("b.szk"); }, "File access denied"},
+      {"shorter than a record", [](DrzewoTestowe& d) { d.Zapisz("Szkolenia/b.szk", QByteArray(82055, 'x')); },
+       "Read beyond end of file", "b.szk"},
+      {"1,000 bytes", [](DrzewoTestowe& d) { d.Zapisz("Szkolenia/b.szk", QByteArray(1000, 'x')); },
+       "Read beyond end of file", "b.szk"},
+      {"empty", [](DrzewoTestowe& d) { d.Zapisz("Szkolenia/b.szk", QByteArray()); }, "Read beyond end of file", "b.szk"},
+      {"a folder", [](DrzewoTestowe& d) { QDir(d.Sciezka("Szkolenia")).mkdir("b.szk"); }, "File access denied", "b.szk"},
       // A course file is opened for writing as well: one no one may write stops the search, also for root.
       {"read-only",
-       [](const DrzewoTestowe& d) {
+       [](DrzewoTestowe& d) {
          d.Zapisz("Szkolenia/b.szk", Rekord(Kurs{QStringLiteral("Chroniona")}));
          ::chmod(QFile::encodeName(d.Sciezka("Szkolenia/b.szk")).constData(), 0444);
        },
-       "File access denied"},
+       "File access denied", "b.szk"},
+      // Named as it reads in Windows-1250; last, since only the tree's end removes it.
+      {"a Windows-1250 name",
+       [](DrzewoTestowe& d) { ASSERT_TRUE(d.ZapiszPodBajtami("Szkolenia", "b\xB3\xF3" "d\x9F.szk", QByteArray(1000, 'x'))); },
+       "Read beyond end of file", "błódź.szk"},
   };
   for (const Przypadek& p : tabela) {
     SCOPED_TRACE(p.opis);
@@ -254,11 +262,12 @@ TEST_F(Raport, PlikNieDoOdczytuPrzerywaWyszukiwanie) {
     okno->Label43->setText(QStringLiteral("7"));
     okno->Memo3->setPlainText(QStringLiteral("poprzedni"));
     Szukaj();
-    EXPECT_EQ(dialogi.bledy, QStringList{p.blad});
+    // One message of two lines, and nothing after it.
+    EXPECT_EQ(dialogi.bledy, QStringList{QString::fromUtf8(p.blad) + "\n" + Plik(QString::fromUtf8(p.nazwa))});
+    EXPECT_EQ(dialogi.zapis.size(), 1);
     EXPECT_EQ(okno->Label42->text(), "3");
     EXPECT_EQ(okno->Label43->text(), "7");
     EXPECT_TRUE(TekstMemo(okno->Memo3).isEmpty());
-    EXPECT_TRUE(Powiadomienia().isEmpty());
     // The report holds what was listed before the failing file.
     const QStringList linie = PlikRaportu().split("\r\n");
     ASSERT_EQ(linie.size(), 2 + 7 + 1);

@@ -5,6 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMap>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -14,6 +19,7 @@
 #include "drzewo.h"
 #include "listy.h"
 #include "platforma.h"
+#include "pliki.h"
 
 namespace {
 QByteArray Slot(const QByteArray& lista, int i) { return lista.mid(201 * i, 201); }
@@ -153,6 +159,119 @@ TEST_F(Start, DlugaSciezkaObcinaSlotDo200Znakow) {
   EXPECT_EQ(static_cast<unsigned char>(b[201 * 2]), 200);  // "/Biblioteki/*.*" just fits
   EXPECT_EQ(Slot(b, 2), SlotZTekstem(folder + "/Biblioteki/*.*"));
   EXPECT_EQ(Slot(b, 51), SlotZTekstem(folder));
+}
+
+// A data root copied from Windows keeps its folder's name in Windows-1250
+// bytes: the program starts, creates its files and keeps courses there as
+// anywhere else, and writes the folder list with the root's own bytes.
+TEST_F(Start, KorzenNazwanyWWindows1250) {
+  const QByteArray nazwa = "Kursy \xB3\xF3" "d\x9F";  // "Kursy łódź"
+  DrzewoTestowe d({"Admini", "Szkolenia", "Raporty"}, nazwa);
+  const QString czytelny = pliki::DoPokazania(d.Korzen());
+  ASSERT_TRUE(czytelny.endsWith(QString::fromUtf8("/Kursy łódź")));
+  d.Zapisz("Szkolenia/stary.szk", QByteArray(82056, '\0'));
+  {
+    Tbaza_f okno;
+    EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+    EXPECT_EQ(okno.KatalogDanych, d.Korzen());
+    const std::pair<const char*, int> pliki[] = {{"Admini/numerator.dat", 22}, {"Admini/panel.dat", 272},
+                                                 {"Admini/formy.dat", 505},    {"Admini/logo.dat", 295},
+                                                 {"Admini/margines.dat", 44},  {"Admini/uczestnik.txt", 56},
+                                                 {"vexomar_config.dat", 10452}};
+    for (const auto& [plik, rozmiar] : pliki) EXPECT_EQ(d.Czytaj(plik).size(), rozmiar) << plik;
+    const QByteArray lista = d.Czytaj("vexomar_config.dat");
+    const QByteArray korzen = pliki::Bajty(d.Korzen());
+    ASSERT_TRUE(korzen.endsWith("/" + nazwa));
+    EXPECT_EQ(Slot(lista, 0), SlotZTekstem(cp1250::dekoduj(korzen + "/")));
+    EXPECT_EQ(Slot(lista, 3), SlotZTekstem(cp1250::dekoduj(korzen + "/Admini/*.*")));
+    EXPECT_EQ(Slot(lista, 51), SlotZTekstem(cp1250::dekoduj(korzen)));
+    EXPECT_EQ(okno.Label77->text(), "1");
+
+    okno.zaklad1->setText(QStringLiteral("Zakład z Łodzi"));
+    dialogi.Plik(d.Sciezka("Szkolenia/nowy.szk"));
+    Wykonaj(okno, &Tbaza_f::SpeedButton3Click);
+    EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+    EXPECT_EQ(dialogi.ostatnieOpcje.katalogPoczatkowy, d.Sciezka("Szkolenia"));
+    EXPECT_EQ(d.Czytaj("Szkolenia/nowy.szk").size(), 82056);
+    EXPECT_EQ(okno.windowTitle(), czytelny + "/Szkolenia/nowy.szk");
+  }
+  Tbaza_f drugie;
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(drugie.Label77->text(), "2");
+  dialogi.Plik(d.Sciezka("Szkolenia/nowy.szk"));
+  Wykonaj(drugie, &Tbaza_f::SpeedButton4Click);
+  EXPECT_EQ(drugie.zaklad1->text(), QStringLiteral("Zakład z Łodzi"));
+  EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
+  // The search lists the same files.
+  Wykonaj(drugie, &Tbaza_f::SpeedButton6Click);
+  Wykonaj(drugie, &Tbaza_f::SpeedButton12Click);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
+  EXPECT_EQ(drugie.Label42->text(), "2");
+  EXPECT_EQ(d.Czytaj("Raporty/raport.rap").left(5), "Wykaz");
+}
+
+// The real file dialogs reach a folder named in Windows-1250 bytes and give
+// back the path the programs open; the current directory stays.
+TEST(DialogiPlikow, FolderNazwanyWWindows1250) {
+  DrzewoTestowe d({"Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  d.Zapisz("Szkolenia/a.szk", "x");
+  DialogiQt dialogi;
+  auto widziane = std::make_shared<QStringList>();
+  auto folder = std::make_shared<QString>();
+  // What the next file dialog shows of its folder and file name; it is then confirmed.
+  const auto potwierdz = [widziane, folder] {
+    widziane->clear();
+    QTimer::singleShot(50, [widziane, folder] {
+      QWidget* modalne = QApplication::activeModalWidget();
+      auto* okno = qobject_cast<QFileDialog*>(modalne);
+      auto* model = okno ? okno->findChild<QFileSystemModel*>() : nullptr;
+      if (!model) {
+        ADD_FAILURE() << "no file dialog";
+        if (modalne) modalne->close();
+        return;
+      }
+      *folder = okno->directory().absolutePath();
+      const QModelIndex i = model->index(*folder);
+      // The folder's listing comes in the background; an empty one fails below.
+      if (!QTest::qWaitFor([&] { return model->rowCount(i) > 0; }, 5000)) ADD_FAILURE() << "the folder shows nothing";
+      for (int r = 0; r < model->rowCount(i); ++r) *widziane << model->index(r, 0, i).data().toString();
+      // Typed, as the user picks it.
+      if (okno->acceptMode() == QFileDialog::AcceptOpen)
+        okno->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("a.szk"));
+      *widziane << okno->selectedFiles();
+      QMetaObject::invokeMethod(okno, "accept");
+      if (okno->isVisible()) {
+        ADD_FAILURE() << "the dialog took no file";
+        okno->reject();
+      }
+    });
+  };
+  potwierdz();
+  const std::optional<QString> otwarty = dialogi.otworzPlik(OpcjePliku{"Szkolenia|*.szk", "*.szk", d.Sciezka("Szkolenia")});
+  EXPECT_EQ(otwarty, d.Sciezka("Szkolenia/a.szk"));
+  ASSERT_FALSE(widziane->isEmpty());
+  EXPECT_EQ(widziane->first(), "a.szk");
+  EXPECT_TRUE(folder->endsWith(QString::fromUtf8("/Kursy łódź/Szkolenia"))) << folder->toStdString();
+  EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
+  // The link the dialog went through is gone.
+  EXPECT_FALSE(QFileInfo::exists(*folder));
+
+  // A name proposed with the root's path, relative folders too.
+  potwierdz();
+  OpcjePliku zapis{"Szkolenia|*.szk", "*.szk", "Szkolenia", d.Sciezka("Szkolenia/a.szk"), false};
+  const std::optional<QString> zapisany = dialogi.zapiszPlik(zapis);
+  EXPECT_EQ(zapisany, d.Sciezka("Szkolenia/a.szk"));
+  EXPECT_EQ(widziane->value(1), *folder + "/a.szk");
+  EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
+
+  // A dialog with no folder of its own opens in the current one, not in the
+  // link that is gone nor nowhere.
+  potwierdz();
+  const std::optional<QString> bezFolderu = dialogi.otworzPlik(OpcjePliku{"Wszystkie|*.*", "", ""});
+  EXPECT_TRUE(folder->endsWith(QString::fromUtf8("/Kursy łódź"))) << folder->toStdString();
+  EXPECT_TRUE(widziane->contains("Szkolenia")) << widziane->join('|').toStdString();
+  EXPECT_EQ(bezFolderu, d.Sciezka("a.szk"));
+  EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
 }
 
 // The set-up main does makes Qt's own dialog texts Polish; the system's texts stay.

@@ -6,6 +6,7 @@
 #include "cp1250.h"
 #include "info.h"
 #include "okno_testowe.h"
+#include "pliki.h"
 #include "uczestnicy.h"
 
 namespace {
@@ -322,6 +323,24 @@ TEST_F(Uczestnicy, BazaUczestnikowOtwieraPlikWEdytorzePulpitu) {
   ASSERT_EQ(otwieranie.adresy.size(), 1);
   EXPECT_EQ(otwieranie.adresy[0], QUrl::fromLocalFile(drzewo->Sciezka("Admini/uczestnik.txt")));
   EXPECT_TRUE(otwieranie.programy.isEmpty());
+}
+
+// In a data root named in Windows-1250 bytes the editor is given an address
+// that names the base by the folder's own bytes.
+TEST(BazaUczestnikowWindows1250, AdresNazywaPlikBajtamiFolderu) {
+  DialogiSkryptowe dialogi;
+  DrzewoTestowe drzewo({"Admini", "Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  Tbaza_f okno;
+  OtwieranieZapisujace otwieranie;
+  okno.SpeedButton47->click();
+  ASSERT_EQ(otwieranie.adresy.size(), 1);
+  const QUrl adres = otwieranie.adresy[0];
+  EXPECT_EQ(adres.scheme(), "file");
+  const QByteArray bajty = QByteArray::fromPercentEncoding(adres.path(QUrl::FullyEncoded).toLatin1());
+  EXPECT_EQ(bajty, pliki::Bajty(drzewo.Sciezka("Admini/uczestnik.txt")));
+  EXPECT_TRUE(bajty.contains("/Kursy \xB3\xF3" "d\x9F/Admini/"));
+  EXPECT_EQ(drzewo.CzytajPodBajtami("Admini", "uczestnik.txt"), kNaglowek);
+  EXPECT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join("|").toStdString();
 }
 
 // ------------------------------------------------------------ the information window
