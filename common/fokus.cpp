@@ -1,84 +1,306 @@
 #include "fokus.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
-QPointer<QObject> g_wlasciciel;
-CelFokusu g_cel;
+class StraznikFokusu;
+std::vector<StraznikFokusu*> g_panele;  // the watched panels and choosers of every window
+
+constexpr const char* kStraznik = "StraznikFokusu";
+constexpr const char* kMiejsceDomyslne = "MiejsceDomyslne";
 
 // `w`, or nullptr when it is a window: a window holds its own focus only when no control does.
 QWidget* Kontrolka(QWidget* w) { return w && !w->isWindow() ? w : nullptr; }
 
-// The program's place for the keys, or the control that held them before.
-QWidget* Cel(QWidget* poprzedni) {
-  if (g_wlasciciel && g_cel) return g_cel(poprzedni);
-  return poprzedni;
+// A grid's cell editor stands for its grid, which gets the keys back at its
+// current cell with no editor open.
+QWidget* BezEdytora(QWidget* w) {
+  for (QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget())
+    if (auto* widok = qobject_cast<QAbstractItemView*>(p)) return widok;
+  return w;
 }
+
+// `a` lies above `b`, in the stacking of the parent they share.
+bool Nad(const QWidget* a, const QWidget* b) {
+  if (a == b || a->window() != b->window() || a->isAncestorOf(b) || b->isAncestorOf(a)) return false;
+  for (const QWidget* za = a;; za = za->parentWidget()) {
+    const QWidget* rodzic = za->parentWidget();
+    if (!rodzic->isAncestorOf(b)) continue;
+    const QWidget* zb = b;
+    while (zb->parentWidget() != rodzic) zb = zb->parentWidget();
+    const QObjectList& dzieci = rodzic->children();
+    return dzieci.indexOf(const_cast<QWidget*>(za)) > dzieci.indexOf(const_cast<QWidget*>(zb));
+  }
+}
+
+QRect WOknie(const QWidget* w) { return {w->mapTo(w->window(), QPoint(0, 0)), w->size()}; }
+
+// Qt's own rule for a control that Tab (`dalej`) or Shift+Tab reaches from
+// `od`: a control that hands its focus to another counts as that one, and a
+// part of a compound control is passed over.
+bool PrzyjmujeTab(QWidget* w, bool dalej, const QWidget* od) {
+  QWidget* cel = w;
+  while (cel->focusProxy()) cel = cel->focusProxy();
+  if (cel != w && (dalej ? cel->isAncestorOf(w) : w->isAncestorOf(cel))) return false;
+  return cel != od && cel->isEnabled() && (cel->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() &&
+         w->isEnabled();
+}
+
+QWidget* PierwszaKontrolka(QWidget* panel) {
+  for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain())
+    if (panel->isAncestorOf(w) && PrzyjmujeTab(w, true, nullptr)) return w;
+  return nullptr;
+}
+
+// What a date picker's edit showed, so that it keeps the part the user was in.
+struct StanDaty {
+  QPointer<QLineEdit> edycja;
+  int kursor = 0, poczatek = -1, dlugosc = 0;
+
+  void Zapisz(QWidget* w) {
+    auto* data = qobject_cast<QAbstractSpinBox*>(w);
+    edycja = data ? data->findChild<QLineEdit*>() : nullptr;
+    if (!edycja) return;
+    kursor = edycja->cursorPosition();
+    poczatek = edycja->selectionStart();
+    dlugosc = int(edycja->selectedText().size());
+  }
+  void Przywroc() const {
+    if (!edycja) return;
+    if (dlugosc > 0) edycja->setSelection(poczatek, dlugosc);
+    else edycja->setCursorPosition(kursor);
+  }
+};
+
+// The window's own place for the keys.
+class MiejsceDomyslne : public QObject {
+ public:
+  explicit MiejsceDomyslne(QWidget* okno) : QObject(okno) { setObjectName(QLatin1String(kMiejsceDomyslne)); }
+  static MiejsceDomyslne* Dla(QWidget* okno, bool utworz) {
+    QObject* m = okno->findChild<QObject*>(QLatin1String(kMiejsceDomyslne), Qt::FindDirectChildrenOnly);
+    if (!m && utworz) m = new MiejsceDomyslne(okno);
+    return static_cast<MiejsceDomyslne*>(m);
+  }
+  static QWidget* Kontrolka(QWidget* okno) {
+    MiejsceDomyslne* m = Dla(okno, false);
+    return m ? m->kontrolka.data() : nullptr;
+  }
+  QPointer<QWidget> kontrolka;
+};
 
 class StraznikFokusu : public QObject {
  public:
-  static constexpr const char* Nazwa = "StraznikFokusu";
-  explicit StraznikFokusu(QWidget* okno) : QObject(okno), okno_(okno) {
-    setObjectName(QLatin1String(Nazwa));
+  StraznikFokusu(QWidget* okno, QWidget* wejscie) : QObject(okno), okno_(okno), wejscie_(wejscie) {
+    setObjectName(QLatin1String(kStraznik));
     okno->installEventFilter(this);
+    if (!okno->isWindow()) g_panele.push_back(this);
+    connect(qApp, &QApplication::focusChanged, this, &StraznikFokusu::Sledz);
+  }
+  ~StraznikFokusu() override { std::erase(g_panele, this); }
+
+  QWidget* Okno() const { return okno_; }
+  void DoOkna() { doOkna_ = true; }
+
+  // The keys into the panel: the control of it the user was in, or the one
+  // it opens with; the panel itself when none of its controls can take them.
+  bool Wejdz() {
+    for (QWidget* w : {wewnatrz_.data(), wejscie_.data(), PierwszaKontrolka(okno_)})
+      if (MozeMiecFokus(w) && Wewnatrz(w)) {
+        w->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+    if (!MozeMiecFokus(okno_)) return false;
+    okno_->setFocus(Qt::OtherFocusReason);
+    return true;
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     // Only the watched widget shown or hidden itself, not with its window
     // and not by the window system (a minimised window).
     if (o != okno_ || e->spontaneous()) return false;
-    if (e->type() == QEvent::ShowToParent) Zapamietaj();
+    if (e->type() == QEvent::ShowToParent) Otwarty();
     // The hide event comes before Qt moves the focus along the tab chain.
-    else if (e->type() == QEvent::Hide && okno_->isHidden()) Oddaj();
+    else if (e->type() == QEvent::Hide && okno_->isHidden()) Zamkniety();
     return false;
   }
 
  private:
   bool Wewnatrz(const QWidget* w) const { return w && okno_->isAncestorOf(w); }
+  QWidget* Ponizej() const { return okno_->isWindow() ? ponizej_.data() : okno_->window(); }
 
-  void Zapamietaj() {
+  void Zapamietaj(QWidget* w) {
+    if (w == poprzedni_) return;
+    poprzedni_ = w;
+    stan_ = {};
+  }
+
+  // The user, or the program, moved the keys while it is open.
+  void Sledz(QWidget* byl, QWidget* jest) {
+    if (okno_->isHidden()) return;
+    QWidget* okno = Ponizej();
+    if (!okno) return;
+    // A date picker keeps the part the cursor was in when the keys left it.
+    if (byl && poprzedni_ && BezEdytora(byl) == poprzedni_ && !stanZapisany_) {
+      stan_.Zapisz(poprzedni_);
+      stanZapisany_ = true;
+    }
+    QWidget* w = Kontrolka(BezEdytora(jest));
+    if (!w || w->window() != okno) return;
+    if (Wewnatrz(w)) {
+      wewnatrz_ = w;
+      return;
+    }
+    Zapamietaj(w);
+    stanZapisany_ = false;
+  }
+
+  void Otwarty() {
+    doOkna_ = false;
+    wewnatrz_ = nullptr;
     if (okno_->isWindow()) {
       QWidget* aktywne = QApplication::activeWindow();
       if (aktywne && aktywne != okno_) ponizej_ = aktywne;
+      Zapamietaj(ponizej_ ? Kontrolka(BezEdytora(ponizej_->focusWidget())) : nullptr);
       return;
     }
-    QWidget* w = Kontrolka(okno_->window()->focusWidget());
-    poprzedni_ = Wewnatrz(w) ? nullptr : w;
+    QWidget* okno = okno_->window();
+    QWidget* fokus = okno->focusWidget();
+    QWidget* w = Kontrolka(BezEdytora(fokus));
+    Zapamietaj(Wewnatrz(w) ? nullptr : w);
+    stan_.Zapisz(poprzedni_);
+    stanZapisany_ = true;
+    if (!okno_->isVisible()) return;
+    // Opened beneath a panel already open: the keys stay in the one on top.
+    for (StraznikFokusu* s : g_panele) {
+      QWidget* p = s->okno_;
+      if (p->isVisible() && Nad(p, okno_) && WOknie(p).intersects(WOknie(okno_))) {
+        QWidget* gora = NajwyzszyPanel(okno);
+        if (!gora->isAncestorOf(fokus)) Straznik(gora)->Wejdz();
+        return;
+      }
+    }
+    Wejdz();
   }
 
-  void Oddaj() {
+  void Zamkniety() {
+    const bool doOkna = std::exchange(doOkna_, false);
     if (okno_->isWindow()) {
       // The user works in another window: it keeps what it has.
       QWidget* aktywne = QApplication::activeWindow();
       if (aktywne && aktywne != okno_) return;
-      QWidget* w = Cel(ponizej_ ? Kontrolka(ponizej_->focusWidget()) : nullptr);
-      if (!MozeMiecFokus(w) || Wewnatrz(w)) return;
-      if (w->window()->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
-      w->window()->activateWindow();
+      QWidget* okno = ponizej_;
+      if (!MozeMiecFokus(okno)) return;
+      if (Dostepna(poprzedni_, okno)) {
+        if (okno->focusWidget() != poprzedni_) Oddaj();
+      } else {
+        ZostawWOknie(okno);
+      }
+      okno->activateWindow();
       return;
     }
     QWidget* okno = okno_->window();
     if (!Wewnatrz(okno->focusWidget())) return;
-    QWidget* w = Cel(poprzedni_);
-    if (!MozeMiecFokus(w) || Wewnatrz(w) || w->window() != okno) w = okno;
-    w->setFocus(Qt::OtherFocusReason);
+    if (doOkna) okno->setFocus(Qt::OtherFocusReason);
+    else if (Dostepna(poprzedni_, okno)) Oddaj();
+    else ZostawWOknie(okno);
   }
 
+  // The control that held the keys before gets them as it left them.
+  void Oddaj() {
+    poprzedni_->setFocus(Qt::OtherFocusReason);
+    if (stan_.edycja && poprzedni_->isAncestorOf(stan_.edycja)) stan_.Przywroc();
+  }
+
+  // Shown in `okno`, outside this panel, and no open panel covers it.
+  bool Dostepna(const QWidget* w, const QWidget* okno) const {
+    return MozeMiecFokus(w) && w->window() == okno && !Wewnatrz(w) && !Zakryta(w);
+  }
+
+
+ public:
+  // Found by name: the watched widget holds one guard and nothing else of that name.
+  static StraznikFokusu* Straznik(QWidget* w) {
+    return static_cast<StraznikFokusu*>(w->findChild<QObject*>(QLatin1String(kStraznik), Qt::FindDirectChildrenOnly));
+  }
+
+  static bool Zakryta(const QWidget* w) {
+    for (StraznikFokusu* s : g_panele) {
+      const QWidget* p = s->okno_;
+      if (p->isVisible() && Nad(p, w) && WOknie(p).intersects(WOknie(w))) return true;
+    }
+    return false;
+  }
+
+  static QWidget* NajwyzszyPanel(const QWidget* okno) {
+    QWidget* gora = nullptr;
+    for (StraznikFokusu* s : g_panele) {
+      QWidget* p = s->okno_;
+      if (p->isVisible() && p->window() == okno && (!gora || Nad(p, gora))) gora = p;
+    }
+    return gora;
+  }
+
+  // Nothing the user was in is there to take the keys: the panel open on top
+  // takes them, or the window's own place, or the window itself.
+  static void ZostawWOknie(QWidget* okno) {
+    if (QWidget* gora = NajwyzszyPanel(okno))
+      if (Straznik(gora)->Wejdz()) return;
+    QWidget* w = MiejsceDomyslne::Kontrolka(okno);
+    (MozeMiecFokus(w) && !Zakryta(w) ? w : okno)->setFocus(Qt::OtherFocusReason);
+  }
+
+ private:
   QWidget* okno_;
-  QPointer<QWidget> poprzedni_;  // a panel's: the control its window's focus was in when it was shown
+  QPointer<QWidget> wejscie_;
+  QPointer<QWidget> poprzedni_;  // the control that last held the keys outside it
+  QPointer<QWidget> wewnatrz_;   // the control of the panel the keys were last in
   QPointer<QWidget> ponizej_;    // a window's: the window active when it was shown
+  StanDaty stan_;
+  bool stanZapisany_ = false;
+  bool doOkna_ = false;
 };
 }  // namespace
 
-void UstawMiejscePracy(QObject* wlasciciel, CelFokusu cel) {
-  g_wlasciciel = wlasciciel;
-  g_cel = std::move(cel);
+void OddawajFokus(QWidget* okno, QWidget* wejscie) {
+  if (!okno->findChild<QObject*>(QLatin1String(kStraznik), Qt::FindDirectChildrenOnly))
+    new StraznikFokusu(okno, wejscie);
 }
 
-void OddawajFokus(QWidget* okno) {
-  if (!okno->findChild<QObject*>(QLatin1String(StraznikFokusu::Nazwa), Qt::FindDirectChildrenOnly))
-    new StraznikFokusu(okno);
+void UstawMiejsceDomyslne(QWidget* okno, QWidget* kontrolka) {
+  MiejsceDomyslne::Dla(okno, true)->kontrolka = kontrolka;
+}
+
+void KlawiszeDoOkna(QWidget* panel) {
+  if (StraznikFokusu* s = StraznikFokusu::Straznik(panel)) s->DoOkna();
+}
+
+bool TabPodPanelami(QWidget* okno, bool dalej) {
+  if (!StraznikFokusu::NajwyzszyPanel(okno)) return false;
+  QWidget* od = okno->focusWidget();
+  if (!od) od = okno;
+  // The innermost open panel that holds the keys keeps them.
+  QWidget* zakres = nullptr;
+  for (StraznikFokusu* s : g_panele) {
+    QWidget* p = s->Okno();
+    if (p->isVisible() && p->isAncestorOf(od) && (!zakres || zakres->isAncestorOf(p))) zakres = p;
+  }
+  QWidget* cel = nullptr;
+  for (QWidget* w = od->nextInFocusChain(); w && w != od; w = w->nextInFocusChain()) {
+    if (w->window() != okno || (zakres && !zakres->isAncestorOf(w)) || !PrzyjmujeTab(w, dalej, od) ||
+        StraznikFokusu::Zakryta(w))
+      continue;
+    cel = w;
+    if (dalej) break;  // Shift+Tab: the last one before coming round again
+  }
+  if (cel) cel->setFocus(dalej ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 bool MozeMiecFokus(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }

@@ -1,31 +1,39 @@
 #pragma once
-// Where the keyboard focus goes when a panel, a chooser or a window closes.
+// Where the keyboard goes when a panel, a chooser or a window opens and closes.
 //
-// Qt hands the focus of a hidden panel on to the next control of the tab
-// chain as if Tab had been pressed, and an edit that takes it so selects its
-// whole text: the next key would replace it. A panel or window watched here
-// gives the focus to the place the program names instead, before Qt moves it.
+// Panels and choosers lie over the controls of their window without being
+// modal: the keys would stay in a control the user no longer sees, and Tab
+// would walk into the covered ones. When one closes, Qt hands its focus on
+// along the tab chain, and an edit that takes it so selects its whole text.
+// The panels and windows watched here take the keys when they open and give
+// them back, when they close, to the control the user was typing in.
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
-// The control to take the focus, given the one that held it in the window
-// below: for a panel, the one its window's focus was in when the panel was
-// shown; for a window, the one the window it was opened over holds now
-// (nullptr when there is none).
-using CelFokusu = std::function<QWidget*(QWidget* poprzedni)>;
+// `okno` is a panel or chooser (a child widget) or a window of its own.
+// A panel that opens takes the keys into `wejscie` (or, without it, into its
+// first control that Tab reaches, or into itself when it has none), unless a
+// panel already open covers it: then the keys stay in the one on top.
+// When it, or a window, hides with the keys inside, they go back to the
+// control that last held them outside it, when that control is shown and no
+// open panel covers it; else into the panel open on top; else to the
+// window's own place (`UstawMiejsceDomyslne`), or the window itself, where
+// keys do nothing. The keys go back moving no cursor and selecting no text.
+void OddawajFokus(QWidget* okno, QWidget* wejscie = nullptr);
 
-// The program's main window names where the keys go back to, for as long as
-// `wlasciciel` lives. Without it they go back to `poprzedni`.
-void UstawMiejscePracy(QObject* wlasciciel, CelFokusu cel);
+// Where the keys go in `okno` when nothing else takes them: `kontrolka`
+// (nullptr: the window itself).
+void UstawMiejsceDomyslne(QWidget* okno, QWidget* kontrolka);
 
-// `okno` hidden while it, or a control in it, holds its window's focus:
-// the focus goes to the control the program names, if it is shown and
-// enabled in the same window; otherwise to the window itself, where no
-// control takes the keys. A window hidden while it is the active one (or
-// while none is) activates the window of the control named, which takes
-// the focus there.
-void OddawajFokus(QWidget* okno);
+// The next hide of the watched `panel` leaves the keys with its window: the
+// key that closed it was a choice, and the keys after it belong to no control.
+void KlawiszeDoOkna(QWidget* panel);
+
+// For a window's focusNextPrevChild: while a watched panel is open, Tab and
+// Shift+Tab stay among the controls of the panel the keys are in and never
+// land on a control an open panel covers. False when no panel is open, so
+// that the window's own tab order applies.
+bool TabPodPanelami(QWidget* okno, bool dalej);
 
 // True when `w` is shown and enabled, so that it can hold the focus.
 bool MozeMiecFokus(const QWidget* w);

@@ -1,5 +1,6 @@
 #include "kontrolki.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -406,6 +407,8 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   lewyWcisniety_ = true;
   QTableWidget::mouseDoubleClickEvent(e);
   emit DblClick();
+  // A handler that took the keys elsewhere (a chooser opened) leaves no editor behind.
+  if (!isAncestorOf(QApplication::focusWidget())) ZamknijEdytor();
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {

@@ -96,9 +96,10 @@ Tdokumenty::Tdokumenty(QWidget* rodzic)
   Label2 = Nazwana(Etykieta(this, QStringLiteral("00:00:00"), 700, 12), "Label2");
   Label2->setMinimumWidth(153);
   ZbudujPanel3();
-  // Back to the control the user was in before a panel or window opened over it.
+  // Back to the control the user was in before a panel or window opened over
+  // it; with none, the entry list, where keys only move the chosen entry.
   OddawajFokus(Panel3);
-  UstawMiejscePracy(this, [this](QWidget* poprzedni) { return MozeMiecFokus(poprzedni) ? poprzedni : lista; });
+  UstawMiejsceDomyslne(this, lista);
 
   SaveDialog1.opcje.filtr = OpenDialog2.opcje.filtr = QStringLiteral("Lista klientów|*.dat");
   SaveDialog1.opcje.domyslneRozszerzenie = OpenDialog2.opcje.domyslneRozszerzenie = QStringLiteral("*.dat");
@@ -322,3 +323,7 @@ void Tdokumenty::SpeedButton5Click() {
 }
 
 void Tdokumenty::SpeedButton7Click() { Panel3->hide(); }
+
+bool Tdokumenty::focusNextPrevChild(bool dalej) {
+  return TabPodPanelami(this, dalej) || QWidget::focusNextPrevChild(dalej);
+}

@@ -123,6 +123,8 @@ class Tdokumenty : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+  // Tab stays among the controls of the open help panel.
+  bool focusNextPrevChild(bool dalej) override;
 
  private:
   void ZbudujPanel2();

@@ -121,6 +121,10 @@ Tkoperta_f::Tkoperta_f(QWidget* rodzic)
   Wykonaj(*this, &Tkoperta_f::FormCreate);
 }
 
+bool Tkoperta_f::focusNextPrevChild(bool dalej) {
+  return TabPodPanelami(this, dalej) || QWidget::focusNextPrevChild(dalej);
+}
+
 Tkoperta_f::~Tkoperta_f() {
   if (koperta_f == this) koperta_f = nullptr;
 }

@@ -95,6 +95,8 @@ class Tkoperta_f : public QWidget {
  protected:
   // Only "Koniec" closes the window.
   void closeEvent(QCloseEvent* e) override;
+  // Tab stays among the controls of the open help panel.
+  bool focusNextPrevChild(bool dalej) override;
 
  private:
   std::array<QLineEdit*, 4> Nadawca() const { return {n1, n2, n3, n4}; }

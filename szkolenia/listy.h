@@ -64,10 +64,6 @@ class Tbaza_f : public QWidget {
   void OtworzPanel(QFrame* panel, const std::function<void()>& przygotowanie = {});
   void ZamknijPanel(QFrame* panel);
   bool PanelOtwarty() const;
-  // Where the keys go back to when a panel, a chooser or a window closes:
-  // the large panel still open (the control of it named, or the panel
-  // itself), a chooser still open over the grid, or else the grid.
-  QWidget* MiejsceFokusu(QWidget* poprzedni) const;
   void Timer1Timer();
   // The archive lock of the course area: its fields and buttons disabled, the grid read-only.
   void BlokadaKursu(bool zablokowany);
@@ -238,6 +234,8 @@ class Tbaza_f : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Tab stays among the controls of an open panel.
+  bool focusNextPrevChild(bool dalej) override;
 
  private:
   void ZbudujKolumne();

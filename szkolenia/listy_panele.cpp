@@ -5,6 +5,7 @@
 #include "listy.h"
 #include "pomoc.h"
 
+#include <QAbstractItemView>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
@@ -20,6 +21,22 @@ QFrame* Panel(QWidget* rodzic, const char* nazwa) {
   return p;
 }
 
+// Whether the last key or click a drop-down list took, in its edit or its
+// list, was a key.
+class ZrodloWyboru : public QObject {
+ public:
+  explicit ZrodloWyboru(QComboBox* lista) : QObject(lista) {
+    for (QObject* o : {static_cast<QObject*>(lista), static_cast<QObject*>(lista->lineEdit()),
+                       static_cast<QObject*>(lista->view()), static_cast<QObject*>(lista->view()->viewport())})
+      o->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) klawisz = true;
+    else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) klawisz = false;
+    return false;
+  }
+  bool klawisz = false;
+};
 }  // namespace
 
 void Tbaza_f::ZbudujPanele() {
@@ -52,8 +69,10 @@ void Tbaza_f::ZbudujPanele() {
   Panel10 = Panel(Panel1, "Panel10");
   ZbudujPanel10();
 
-  for (QWidget* p : {Panel2, Panel3, Panel4, Panel5, Panel6, Panel9, Panel10, Panel11}) OddawajFokus(p);
-  UstawMiejscePracy(this, [this](QWidget* poprzedni) { return MiejsceFokusu(poprzedni); });
+  for (QWidget* p : {Panel2, Panel3, Panel4, Panel5, Panel6}) OddawajFokus(p);
+  OddawajFokus(Panel9, lista_typow);
+  OddawajFokus(Panel10, lista_kl);
+  OddawajFokus(Panel11, lista_uczestnikow);
 }
 
 QLabel* Tbaza_f::TytulPanelu(QFrame* panel, const QString& tekst) {
@@ -86,9 +105,15 @@ void Tbaza_f::ZbudujPanel9() {
                                       "rodzaju drukowanego \nzaświadczenia."));
   Polacz(SpeedButton49, this, &Tbaza_f::SpeedButton49Click);
   // A pick from the list or a keystroke in the edit, never a change made by the program.
-  auto zmiana = [this] { Wykonaj(*this, &Tbaza_f::lista_typowChange); };
-  connect(lista_typow, &QComboBox::activated, this, zmiana);
-  connect(lista_typow->lineEdit(), &QLineEdit::textEdited, this, zmiana);
+  // A key that chooses closes the chooser: the keys after it go to no control,
+  // least of all to the cell of the type just chosen.
+  auto* zrodlo = new ZrodloWyboru(lista_typow);
+  auto zmiana = [this](bool klawiszem) {
+    if (klawiszem) KlawiszeDoOkna(Panel9);
+    Wykonaj(*this, &Tbaza_f::lista_typowChange);
+  };
+  connect(lista_typow, &QComboBox::activated, this, [zrodlo, zmiana] { zmiana(zrodlo->klawisz); });
+  connect(lista_typow->lineEdit(), &QLineEdit::textEdited, this, [zmiana] { zmiana(true); });
 }
 
 void Tbaza_f::ZbudujPanelPomocy() {
@@ -148,12 +173,8 @@ bool Tbaza_f::PanelOtwarty() const {
   return false;
 }
 
-QWidget* Tbaza_f::MiejsceFokusu(QWidget* poprzedni) const {
-  for (QFrame* p : {Panel2, Panel6, Panel5, Panel3, Panel4})  // the topmost first
-    if (!p->isHidden()) return p->isAncestorOf(poprzedni) ? poprzedni : p;
-  if (!Panel11->isHidden()) return lista_uczestnikow;
-  if (!Panel10->isHidden() && Panel10->isEnabled()) return lista_kl;
-  return lista;
+bool Tbaza_f::focusNextPrevChild(bool dalej) {
+  return TabPodPanelami(this, dalej) || QWidget::focusNextPrevChild(dalej);
 }
 
 void Tbaza_f::SpeedButton15Click() { OtworzPanel(Panel4); }

@@ -155,7 +155,6 @@ void Tbaza_f::lista_uczestnikowDblClick() {
   lista->UstawKomorke(3, r, o.dataUrodzenia);
   lista->UstawKomorke(4, r, o.miejscowosc);
   Panel11->hide();
-  lista->setFocus();  // back to the row just filled
 }
 
 void Tbaza_f::SpeedButton48Click() { Panel11->hide(); }

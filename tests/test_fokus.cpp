@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QTest>
 #include <functional>
+#include <set>
 #include <memory>
 
 #include "firma.h"
 #include "fokus_testowy.h"
 #include "info.h"
+#include "kalendarz.h"
 #include "okno_testowe.h"
 #include "wizyt.h"
 #include "zbior_klientow.h"
@@ -45,6 +47,12 @@ struct Fokus : OknoTestowe {
     okno->lista->UstawKomorke(2, 1, "Kowalski");
     okno->lista->UstawKomorke(1, 2, "Anna");
     okno->lista->UstawKomorke(2, 2, "Nowak");
+    // Complete rows: the auto-fill of a row made current changes none of them.
+    for (int r : {1, 2}) {
+      okno->lista->UstawKomorke(5, r, "BHP admin");
+      okno->lista->UstawKomorke(6, r, "15-12-2026");
+      okno->lista->UstawKomorke(7, r, "15-12-2026");
+    }
     okno->lista->UstawBiezaca(2, 2);
     okno->show();
     okno->activateWindow();
@@ -68,6 +76,8 @@ struct Fokus : OknoTestowe {
     l->UstawBiezaca(kolumna, wiersz);
     const QPoint p = l->visualRect(l->currentIndex()).center();
     if (podwojnie) {
+      // As the window system delivers it: a click, then a press that is also a double click.
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
       QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
       QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, p);
     } else {
@@ -95,9 +105,50 @@ struct Fokus : OknoTestowe {
     UstawDialogi(nullptr);
     ZamknijDialogKlawiszem(klawisz, &wDialogu);
   }
+
+  // For the table of panels, choosers and windows.
+  QWidget* Miejsce(Start s) {
+    switch (s) {
+      case Start::Pole:
+        KliknijW(okno->zaklad2);
+        okno->zaklad2->setCursorPosition(5);  // "Linia| druga"
+        return okno->zaklad2;
+      case Start::Lista:
+        KlikWGrid(2, 2);
+        return okno->lista;
+      case Start::Nigdzie:
+        if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+        return nullptr;
+    }
+    return nullptr;
+  }
+  QWidget* Nigdzie() { return okno.get(); }
+  // The course's fields (no chooser's, no cell editor), then the grid's cells.
+  QStringList Pola() const {
+    QStringList pola;
+    for (const QLineEdit* e : okno->Panel1->findChildren<QLineEdit*>())
+      if (!okno->Panel10->isAncestorOf(e) && !okno->lista->isAncestorOf(e)) pola << e->text();
+    return pola;
+  }
+  int LiczbaPol() const { return int(Pola().size()); }
+  QStringList Stan() const {
+    QStringList komorki = Pola();
+    for (int r = 0; r < okno->lista->rowCount(); ++r)
+      for (int c = 0; c < okno->lista->columnCount(); ++c) komorki << okno->lista->Cells(c, r);
+    return komorki;
+  }
+  // The grid takes the keys into its current cell, in place of its text; no other cell takes them.
+  void SprawdzPisanie(QWidget* cel, QStringList stan) const {
+    const int komorka = LiczbaPol() + okno->lista->Row() * okno->lista->columnCount() + okno->lista->Col();
+    if (cel == okno->lista) stan[komorka] = QStringLiteral("QQQ");
+    QStringList teraz = Stan();
+    for (int i = 0; i < LiczbaPol(); ++i) teraz[i] = stan[i];  // the fields were checked as edits
+    EXPECT_EQ(Roznice(teraz, stan), "");
+  }
 };
 
 using Przypadek = PrzypadekFokusu<Fokus>;
+using Panel = PrzypadekPanelu<Fokus>;
 
 QWidget* Siatka(Fokus& f) { return f.okno->lista; }
 QWidget* ZakladDrugi(Fokus& f) { return f.okno->zaklad2; }
@@ -128,14 +179,140 @@ void KalendarzDaty(Fokus& f) {
 }
 void NicDoZamkniecia(Fokus&) {}
 
+const std::vector<Start> kWszedzie = {Start::Pole, Start::Lista, Start::Nigdzie};
+QWidget* PierwszePolePanelu(Fokus& f, QWidget*) { return f.okno->num_wsp; }
+QWidget* OknoGlowne(Fokus& f, QWidget*) { return f.okno.get(); }
+QWidget* NrWspolnyPo(Fokus& f, QWidget*) { return f.okno->nr_wspolny; }
+
+// Each panel, chooser and window, opened, typed into, tabbed through and closed each way it closes.
+const Panel kPanele[] = {
+    {"PanelKontrolnyRezygnuj", kWszedzie, PanelKontrolny, [](Fokus& f) -> QWidget* { return f.okno->Panel2; }, true,
+     [](Fokus& f) { f.Klik(f.okno->SpeedButton11); }, true},
+    // The user clicked into a field of it before leaving it.
+    {"PanelKontrolnyPoKliknieciu", kWszedzie,
+     [](Fokus& f) {
+       PanelKontrolny(f);
+       KliknijW(f.okno->nr_wspolny);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel2; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton11); }, true},
+    {"PanelKontrolnyAkceptuj", kWszedzie, PanelKontrolny, [](Fokus& f) -> QWidget* { return f.okno->Panel2; }, true,
+     [](Fokus& f) { f.Klik(f.okno->SpeedButton10); }, false},
+    {"Raport", kWszedzie, [](Fokus& f) { f.Klik(f.okno->SpeedButton6); },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel3; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton13); }, true},
+    {"Pomoc", kWszedzie, [](Fokus& f) { f.Klik(f.okno->SpeedButton15); },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel4; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton16); }, true},
+    {"PlanySzkolen", kWszedzie, [](Fokus& f) { f.Klik(f.okno->SpeedButton23); },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel5; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton24); }, true},
+    {"Zaswiadczenia", kWszedzie,
+     [](Fokus& f) {
+       f.okno->lista->UstawBiezaca(1, 1);
+       f.Klik(f.okno->SpeedButton14);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel6; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton29); }, true},
+    // The type chooser opens from the grid; a key in it is a choice, so nothing is typed while it is open.
+    {"TypWierszaPrzycisk", {Start::Lista}, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false,
+     [](Fokus& f) { f.Klik(f.okno->SpeedButton49); }, true},
+    // Chosen by a key: the keys after it go to no control.
+    {"TypWierszaStrzalka", {Start::Lista}, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false,
+     [](Fokus& f) {
+       f.okno->lista_typow->setCurrentIndex(2);
+       f.Klawisz(Qt::Key_Down);
+       EXPECT_TRUE(f.okno->Panel9->isHidden());
+       EXPECT_EQ(f.okno->lista->Cells(5, 1), "BHP rob");
+     },
+     false, OknoGlowne},
+    // Typed text keeps the row's type, and what follows the first letter goes nowhere.
+    {"TypWierszaWpisanyTekst", {Start::Lista}, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false,
+     [](Fokus&) { Pisz("PPOMOC"); }, true, OknoGlowne},
+    // Opened beneath the type chooser, the control panel leaves it the keys.
+    {"TypWierszaPodPanelemStrzalka", {Start::Lista},
+     [](Fokus& f) {
+       TypWiersza(f);
+       PanelKontrolny(f);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false, [](Fokus& f) { f.Klawisz(Qt::Key_Down); }, false,
+     OknoGlowne},
+    // Closed over the control panel: the grid it came from is covered, the panel takes the keys.
+    {"TypWierszaPodPanelemPrzycisk", {Start::Lista},
+     [](Fokus& f) {
+       TypWiersza(f);
+       PanelKontrolny(f);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false, [](Fokus& f) { f.Klik(f.okno->SpeedButton49); }, true,
+     PierwszePolePanelu},
+    {"BazaKlientowZaniechaj", kWszedzie, BazaKlientow, [](Fokus& f) -> QWidget* { return f.okno->Panel10; }, true,
+     [](Fokus& f) { f.Klik(f.okno->SpeedButton41); }, true},
+    {"BazaKlientowWybor", kWszedzie, BazaKlientow, [](Fokus& f) -> QWidget* { return f.okno->Panel10; }, true,
+     [](Fokus& f) {
+       f.DwuklikNaLinii(f.okno->lista_kl, 0);
+       EXPECT_EQ(f.okno->zaklad1->text(), "Zakład z bazy");
+     },
+     false},
+    {"BazaUczestnikowZamknij", kWszedzie, BazaUczestnikow, [](Fokus& f) -> QWidget* { return f.okno->Panel11; }, true,
+     [](Fokus& f) { f.Klik(f.okno->SpeedButton48); }, true},
+    {"BazaUczestnikowWybor", kWszedzie, BazaUczestnikow, [](Fokus& f) -> QWidget* { return f.okno->Panel11; }, true,
+     [](Fokus& f) {
+       f.DwuklikNaLinii(f.okno->lista_uczestnikow, 0);
+       EXPECT_EQ(f.okno->lista->Cells(2, 3), "Kowalski");
+       f.Tik();  // the row just filled gets its type and dates now, not while keys are typed
+     },
+     false},
+    // The company data form over the control panel: back to the panel's control the user was in.
+    {"DaneFirmyRezygnuj", kWszedzie, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma.get(); },
+     true, [](Fokus& f) { f.Klik(f.firma->SpeedButton1); }, true, NrWspolnyPo},
+    {"DaneFirmyZapisz", {Start::Pole}, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma.get(); },
+     true, [](Fokus& f) { f.Klik(f.firma->SpeedButton2); }, false, NrWspolnyPo},
+    {"DaneFirmyZamknieteZRamki", {Start::Lista}, PanelKontrolnyIDaneFirmy,
+     [](Fokus& f) -> QWidget* { return f.firma.get(); }, true, [](Fokus& f) { ZamknijZRamki(f.firma.get()); }, true,
+     NrWspolnyPo},
+    // No field of the panel clicked: the one it opened with.
+    {"DaneFirmyBezPolaPanelu", {Start::Nigdzie},
+     [](Fokus& f) {
+       PanelKontrolny(f);
+       f.Klik(f.okno->SpeedButton19);
+     },
+     [](Fokus& f) -> QWidget* { return f.firma.get(); }, true, [](Fokus& f) { f.Klik(f.firma->SpeedButton1); }, true,
+     PierwszePolePanelu},
+    // Opened again over a file that can no longer be read: the error, and the form goes.
+    {"DaneFirmyNieudanyOdczyt", {Start::Pole}, PanelKontrolnyIDaneFirmy,
+     [](Fokus& f) -> QWidget* { return f.firma.get(); }, true,
+     [](Fokus& f) {
+       QFile::remove(f.drzewo->Sciezka("Admini/firma.dat"));
+       QDir(f.drzewo->Korzen()).mkpath("Admini/firma.dat");
+       f.Klik(f.okno->SpeedButton19);
+       EXPECT_FALSE(f.firma->isVisible());
+       EXPECT_FALSE(f.dialogi.bledy.isEmpty());
+     },
+     true, NrWspolnyPo},
+    {"OProgramie", kWszedzie, [](Fokus& f) { QTest::mouseClick(f.okno->Label12, Qt::LeftButton); },
+     [](Fokus& f) -> QWidget* { return f.oProgramie.get(); }, true,
+     [](Fokus& f) { QTest::mouseClick(f.oProgramie->SpeedButton3, Qt::LeftButton); }, true},
+    {"InformacjaOUczestniku", kWszedzie,
+     [](Fokus& f) {
+       f.okno->lista->UstawBiezaca(1, 1);
+       f.Klik(f.okno->SpeedButton44);
+     },
+     [](Fokus& f) -> QWidget* { return f.uczestnik.get(); }, true,
+     [](Fokus& f) { QTest::mouseClick(f.uczestnik->SpeedButton1, Qt::LeftButton); }, true},
+    {"InformacjaOUczestnikuZamknietaZRamki", {Start::Pole},
+     [](Fokus& f) {
+       f.okno->lista->UstawBiezaca(1, 1);
+       f.Klik(f.okno->SpeedButton44);
+     },
+     [](Fokus& f) -> QWidget* { return f.uczestnik.get(); }, true, [](Fokus& f) { ZamknijZRamki(f.uczestnik.get()); },
+     true},
+};
+
+struct FokusPanelu : Fokus, ::testing::WithParamInterface<ParaPanelu<Fokus>> {};
+
+TEST_P(FokusPanelu, KlawiszeWPaneluAPotemTamGdzieByly) {
+  SprawdzPanel<Fokus>(*this, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPanelu, ::testing::ValuesIn(ZeStartami(kPanele)), NazwaPary<Fokus>);
+
+// The dialogs, the calendar and the programs started beside: the keys stay or come back where they were.
 const Przypadek kPrzypadki[] = {
-    {"PanelKontrolnyRezygnuj", Siatka, PanelKontrolny, NrWspolny, Nic,
-     [](Fokus& f) { f.Klik(f.okno->SpeedButton11); }, Siatka},
-    {"PanelKontrolnyAkceptuj", ZakladDrugi, PanelKontrolny, [](Fokus& f) -> QWidget* { return f.okno->Memo5; },
-     Nic, [](Fokus& f) { f.Klik(f.okno->SpeedButton10); }, Siatka},
-    {"PanelKontrolnyTabelaForm", Siatka, PanelKontrolny,
-     [](Fokus& f) -> QWidget* { return f.okno->formy_szkolenia; }, Nic,
-     [](Fokus& f) { f.Klik(f.okno->SpeedButton11); }, Siatka},
     // A settings file that cannot be read: the panel never shows, the focus stays.
     {"PanelKontrolnyNieudanyOdczyt", Siatka,
      [](Fokus& f) {
@@ -145,106 +322,6 @@ const Przypadek kPrzypadki[] = {
        EXPECT_TRUE(f.okno->Panel2->isHidden());
      },
      Nic, Nic, NicDoZamkniecia, Siatka},
-    {"Raport", Siatka, [](Fokus& f) { f.Klik(f.okno->SpeedButton6); },
-     [](Fokus& f) -> QWidget* { return f.okno->Memo3; }, Nic, [](Fokus& f) { f.Klik(f.okno->SpeedButton13); },
-     Siatka},
-    {"RaportDzien", ZakladDrugi, [](Fokus& f) { f.Klik(f.okno->SpeedButton6); },
-     [](Fokus& f) -> QWidget* { return f.okno->na_dzien; }, Nic, [](Fokus& f) { f.Klik(f.okno->SpeedButton13); },
-     Siatka},
-    {"Pomoc", Siatka, [](Fokus& f) { f.Klik(f.okno->SpeedButton15); },
-     [](Fokus& f) -> QWidget* { return f.okno->Memo1; }, Nic, [](Fokus& f) { f.Klik(f.okno->SpeedButton16); },
-     Siatka},
-    {"PlanySzkolen", Siatka, [](Fokus& f) { f.Klik(f.okno->SpeedButton23); },
-     [](Fokus& f) -> QWidget* { return f.okno->Memo4; }, Nic, [](Fokus& f) { f.Klik(f.okno->SpeedButton24); },
-     Siatka},
-    {"Zaswiadczenia", Siatka,
-     [](Fokus& f) {
-       f.okno->lista->UstawBiezaca(1, 1);
-       f.Klik(f.okno->SpeedButton14);
-     },
-     [](Fokus& f) -> QWidget* { return f.okno->Memo7; }, Nic, [](Fokus& f) { f.Klik(f.okno->SpeedButton29); },
-     Siatka},
-    {"TypWierszaPrzycisk", Siatka, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->lista_typow->lineEdit(); },
-     Nic, [](Fokus& f) { f.Klik(f.okno->SpeedButton49); }, Siatka},
-    {"TypWierszaWyborKlawiatura", Siatka, TypWiersza,
-     [](Fokus& f) -> QWidget* { return f.okno->lista_typow->lineEdit(); }, Nic,
-     [](Fokus& f) { f.Klawisz(Qt::Key_Down); }, Siatka},
-    {"TypWierszaWpisanyTekst", Siatka, TypWiersza,
-     [](Fokus& f) -> QWidget* { return f.okno->lista_typow->lineEdit(); }, Nic, [](Fokus&) { Pisz("B"); },
-     Siatka},
-    // Opened over the control panel, chosen there: the panel keeps the keys, no control of it takes them.
-    {"TypWierszaPodPanelem", Siatka,
-     [](Fokus& f) {
-       TypWiersza(f);
-       PanelKontrolny(f);
-     },
-     [](Fokus& f) -> QWidget* { return f.okno->lista_typow->lineEdit(); }, Nic,
-     [](Fokus& f) { f.Klawisz(Qt::Key_Down); }, [](Fokus& f) -> QWidget* { return f.okno->Panel2; }},
-    {"BazaKlientowZaniechaj", Siatka, BazaKlientow, [](Fokus& f) -> QWidget* { return f.okno->lista_kl; }, Nic,
-     [](Fokus& f) { f.Klik(f.okno->SpeedButton41); }, Siatka},
-    {"BazaKlientowWybor", ZakladDrugi, BazaKlientow, [](Fokus& f) -> QWidget* { return f.okno->lista_kl; }, Nic,
-     [](Fokus& f) {
-       f.DwuklikNaLinii(f.okno->lista_kl, 0);
-       EXPECT_EQ(f.okno->zaklad1->text(), "Zakład z bazy");
-     },
-     Siatka},
-    {"BazaUczestnikowZamknij", Siatka, BazaUczestnikow,
-     [](Fokus& f) -> QWidget* { return f.okno->lista_uczestnikow; }, Nic,
-     [](Fokus& f) { f.Klik(f.okno->SpeedButton48); }, Siatka},
-    {"BazaUczestnikowWybor", Siatka, BazaUczestnikow,
-     [](Fokus& f) -> QWidget* { return f.okno->lista_uczestnikow; }, Nic,
-     [](Fokus& f) {
-       f.DwuklikNaLinii(f.okno->lista_uczestnikow, 0);
-       EXPECT_EQ(f.okno->lista->Cells(2, 3), "Kowalski");
-     },
-     Siatka},
-    // The company data form closing over the control panel: back to the panel's control the user was in.
-    {"DaneFirmyRezygnuj", Siatka, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma->firma1; },
-     [](Fokus& f) -> QWidget* { return f.firma.get(); }, [](Fokus& f) { f.Klik(f.firma->SpeedButton1); },
-     NrWspolny},
-    {"DaneFirmyZapisz", Siatka, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma->firma2; },
-     [](Fokus& f) -> QWidget* { return f.firma.get(); }, [](Fokus& f) { f.Klik(f.firma->SpeedButton2); },
-     NrWspolny},
-    // Closed by the window system's close box.
-    {"DaneFirmyZamknieteZRamki", Siatka, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma->firma2; },
-     [](Fokus& f) -> QWidget* { return f.firma.get(); }, [](Fokus& f) { ZamknijZRamki(f.firma.get()); },
-     NrWspolny},
-    // No control of the panel held the focus: the panel takes it, and no key goes anywhere.
-    {"DaneFirmyBezPolaPanelu", Siatka,
-     [](Fokus& f) {
-       PanelKontrolny(f);
-       f.Klik(f.okno->SpeedButton19);
-     },
-     [](Fokus& f) -> QWidget* { return f.firma->firma1; }, [](Fokus& f) -> QWidget* { return f.firma.get(); },
-     [](Fokus& f) { f.Klik(f.firma->SpeedButton1); }, [](Fokus& f) -> QWidget* { return f.okno->Panel2; }},
-    // Opened again over a file that can no longer be read: the error, and the form goes.
-    {"DaneFirmyNieudanyOdczyt", Siatka, PanelKontrolnyIDaneFirmy,
-     [](Fokus& f) -> QWidget* { return f.firma->firma1; }, [](Fokus& f) -> QWidget* { return f.firma.get(); },
-     [](Fokus& f) {
-       QFile::remove(f.drzewo->Sciezka("Admini/firma.dat"));
-       QDir(f.drzewo->Korzen()).mkpath("Admini/firma.dat");
-       f.Klik(f.okno->SpeedButton19);
-       EXPECT_FALSE(f.firma->isVisible());
-       EXPECT_FALSE(f.dialogi.bledy.isEmpty());
-     },
-     NrWspolny},
-    {"OProgramie", ZakladDrugi, [](Fokus& f) { QTest::mouseClick(f.okno->Label12, Qt::LeftButton); }, Nic,
-     [](Fokus& f) -> QWidget* { return f.oProgramie.get(); },
-     [](Fokus& f) { QTest::mouseClick(f.oProgramie->SpeedButton3, Qt::LeftButton); }, Siatka},
-    {"InformacjaOUczestniku", Siatka,
-     [](Fokus& f) {
-       f.okno->lista->UstawBiezaca(1, 1);
-       f.Klik(f.okno->SpeedButton44);
-     },
-     Nic, [](Fokus& f) -> QWidget* { return f.uczestnik.get(); },
-     [](Fokus& f) { QTest::mouseClick(f.uczestnik->SpeedButton1, Qt::LeftButton); }, Siatka},
-    {"InformacjaOUczestnikuZamknietaZRamki", ZakladDrugi,
-     [](Fokus& f) {
-       f.okno->lista->UstawBiezaca(1, 1);
-       f.Klik(f.okno->SpeedButton44);
-     },
-     Nic, [](Fokus& f) -> QWidget* { return f.uczestnik.get(); },
-     [](Fokus& f) { ZamknijZRamki(f.uczestnik.get()); }, Siatka},
     // A date picker's calendar, opened by its arrow: back to the picker, whose text the letters leave alone.
     {"KalendarzEscape", Siatka, KalendarzDaty, Nic, Nic, [](Fokus& f) { f.ZamknijKalendarz(Qt::Key_Escape); },
      DataOd},
@@ -291,10 +368,80 @@ TEST_P(FokusPoZamknieciu, KlawiszeTamGdziePracujeUzytkownik) {
   std::pair<int, int> komorka;
   QWidget* cel = SprawdzZamkniecie<Fokus>(*this, p, [&] { komorka = {okno->lista->Col(), okno->lista->Row()}; });
   EXPECT_EQ((std::pair{okno->lista->Col(), okno->lista->Row()}), komorka);
-  EXPECT_EQ(okno->zaklad1->text(), p.nazwa == std::string("BazaKlientowWybor") ? "Zakład z bazy" : "Firma Pierwsza");
+  EXPECT_EQ(okno->zaklad1->text(), "Firma Pierwsza");
   // The grid takes them into its current cell.
   if (cel == okno->lista) EXPECT_EQ(okno->lista->Cells(komorka.first, komorka.second), "QQQ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPoZamknieciu, ::testing::ValuesIn(kPrzypadki), NazwaPrzypadku<Fokus>);
+// A part of a date picked with one click is still the part the keys replace
+// when a panel that took the keys closes.
+TEST_F(Fokus, DataZachowujeCzescPoZamknieciuPanelu) {
+  const struct {
+    int znak;
+    const char* klawisze;
+    QDate data;
+  } przypadki[] = {{4, "03", QDate(2026, 3, 15)}, {8, "2028", QDate(2028, 12, 15)}, {1, "07", QDate(2026, 12, 7)}};
+  DatePicker* p = okno->data_szkolenia;
+  QLineEdit* e = p->findChild<QLineEdit*>();
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.klawisze);
+    p->setDate(QDate(2026, 12, 15));
+    QTest::mouseClick(e, Qt::LeftButton, {}, MiejsceZnaku(e, c.znak));
+    Klik(okno->SpeedButton15);  // "Pomoc" takes the keys
+    SprawdzWewnatrz(okno->Panel4, "help");
+    Klik(okno->SpeedButton16);
+    SprawdzFokus(p);
+    Pisz(c.klawisze);
+    EXPECT_EQ(p->date(), c.data);
+  }
+}
+
+// The double-click that opens the type chooser leaves no cell editor behind,
+// however often; a double-click on another cell still edits it.
+TEST_F(Fokus, DwuklikNaTypieNieOtwieraEdytora) {
+  StringGrid* l = okno->lista;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    KlikWGrid(5, 1 + i % 2, true);
+    EXPECT_TRUE(okno->Panel9->isVisible());
+    EXPECT_EQ(l->indexWidget(l->currentIndex()), nullptr);
+    SprawdzWewnatrz(okno->Panel9, "chooser");
+    Klik(okno->SpeedButton49);
+    EXPECT_EQ(l->indexWidget(l->currentIndex()), nullptr);
+  }
+  KlikWGrid(2, 1, true);
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_NE(l->indexWidget(l->currentIndex()), nullptr);
+}
+
+// With the keys outside an open chooser, Tab and Shift+Tab walk the window's
+// controls and pass over those the chooser covers; once in the chooser, the
+// keys stay among its controls.
+TEST_F(Fokus, TabOmijaZakryteKontrolki) {
+  BazaKlientow(*this);
+  ASSERT_TRUE(okno->Panel10->isVisible());
+  const QRect chooser(okno->Panel10->mapTo(okno.get(), QPoint()), okno->Panel10->size());
+  for (const bool dalej : {true, false}) {
+    SCOPED_TRACE(dalej ? "Tab" : "Shift+Tab");
+    KliknijW(okno->zaklad2);
+    ASSERT_EQ(QApplication::focusWidget(), okno->zaklad2);
+    std::set<std::string> odwiedzone;
+    bool wWyborze = false;
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(QGuiApplication::focusWindow(), dalej ? Qt::Key_Tab : Qt::Key_Backtab,
+                      dalej ? Qt::NoModifier : Qt::ShiftModifier);
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr);
+      odwiedzone.insert(Nazwa(f));
+      const QRect r(f->mapTo(okno.get(), QPoint()), f->size());
+      const bool wewnatrz = okno->Panel10->isAncestorOf(f);
+      EXPECT_TRUE(wewnatrz || !r.intersects(chooser)) << Nazwa(f) << " lies under the chooser";
+      EXPECT_TRUE(wewnatrz || !wWyborze) << Nazwa(f) << " after the chooser";
+      wWyborze = wWyborze || wewnatrz;
+    }
+    EXPECT_GE(odwiedzone.size(), 2u) << ::testing::PrintToString(odwiedzone);
+    EXPECT_EQ(odwiedzone.count("lista"), 0u);
+  }
+}
 }  // namespace

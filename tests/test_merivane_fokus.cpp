@@ -51,6 +51,35 @@ struct FokusKlientow : OknoKlientow {
     UstawDialogi(nullptr);
     ZamknijDialogKlawiszem(klawisz, &wDialogu);
   }
+
+  // For the table of panels and windows: in the envelope window when it is
+  // the one the user works in, else in the client-list window.
+  bool WKopercie() const { return QApplication::activeWindow() == koperta.get(); }
+  QWidget* Miejsce(Start s) {
+    QLineEdit* pole = WKopercie() ? koperta->o3 : okno->nazwa1;
+    switch (s) {
+      case Start::Pole:
+        KliknijW(pole);
+        pole->setCursorPosition(int(pole->text().size()) / 2);
+        return pole;
+      case Start::Lista:
+        KliknijW(okno->lista);
+        return okno->lista;
+      case Start::Nigdzie:
+        if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+        return nullptr;
+    }
+    return nullptr;
+  }
+  QWidget* Nigdzie() { return WKopercie() ? static_cast<QWidget*>(koperta.get()) : okno->lista; }
+  // The chosen entry, then the client's fields.
+  QStringList Stan() const {
+    QStringList stan{QString::number(okno->lista->ItemIndex())};
+    for (const QLineEdit* e : okno->findChildren<QLineEdit*>()) stan << e->text();
+    return stan;
+  }
+  // Keys in the entry list only move the chosen entry, and no entry starts with them.
+  void SprawdzPisanie(QWidget*, const QStringList& stan) const { EXPECT_EQ(Stan().first(), stan.first()); }
 };
 
 using Przypadek = PrzypadekFokusu<FokusKlientow>;
@@ -67,26 +96,31 @@ void Koniec(FokusKlientow& f) {
   f.dialogi.Tak();
   f.Klik(f.koperta->SpeedButton1);
 }
-// The help panel of the envelope window, opened while `o3` holds its focus.
-void PomocKoperty(FokusKlientow& f) {
-  f.Koperta();
-  KliknijW(f.koperta->o3);
-  f.Klik(f.koperta->SpeedButton9);
-}
-// The same with no control of the envelope window holding its focus.
-void PomocKopertyBezFokusu(FokusKlientow& f) {
-  f.Koperta();
-  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
-  f.Klik(f.koperta->SpeedButton9);
+
+using Panel = PrzypadekPanelu<FokusKlientow>;
+const std::vector<Start> kWszedzie = {Start::Pole, Start::Lista, Start::Nigdzie};
+
+// Each panel and window, opened, typed into, tabbed through and closed.
+const Panel kPanele[] = {
+    {"Pomoc", kWszedzie, Pomoc, [](FokusKlientow& f) -> QWidget* { return f.okno->Panel3; }, true, ZamknijPomoc, true},
+    {"KopertaKoniec", kWszedzie, [](FokusKlientow& f) { f.Koperta(); }, Koperta, true, Koniec, true},
+    // The envelope window's help, within that window: back to its field, or to the window itself.
+    {"PomocKoperty", {Start::Pole, Start::Nigdzie}, [](FokusKlientow& f) { f.Klik(f.koperta->SpeedButton9); },
+     [](FokusKlientow& f) -> QWidget* { return f.koperta->Panel3; }, true,
+     [](FokusKlientow& f) { f.Klik(f.koperta->SpeedButton8); }, true, {}, [](FokusKlientow& f) { f.Koperta(); }},
+};
+
+struct FokusPaneluKlientow : FokusKlientow, ::testing::WithParamInterface<ParaPanelu<FokusKlientow>> {};
+
+TEST_P(FokusPaneluKlientow, KlawiszeWPaneluAPotemTamGdzieByly) {
+  SprawdzPanel<FokusKlientow>(*this, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
+INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPaneluKlientow, ::testing::ValuesIn(ZeStartami(kPanele)),
+                         NazwaPary<FokusKlientow>);
+
+// The frame's close box and the dialogs: the keys stay or come back where they were.
 const Przypadek kPrzypadki[] = {
-    {"Pomoc", Nazwa1, Pomoc, [](FokusKlientow& f) -> QWidget* { return f.okno->Memo1; }, Nic, ZamknijPomoc, Nazwa1},
-    {"PomocBezFokusu", Nic, Pomoc, [](FokusKlientow& f) -> QWidget* { return f.okno->Memo1; }, Nic, ZamknijPomoc,
-     Lista},
-    {"KopertaKoniec", Nazwa1, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta, Koniec, Nazwa1},
-    {"KopertaKoniecZListy", Lista, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta, Koniec, Lista},
-    {"KopertaKoniecBezFokusu", Nic, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta, Koniec, Lista},
     // The envelope window refuses the frame's close box: it stays, and so do its keys.
     {"KopertaZamknietaZRamki", Nazwa1, [](FokusKlientow& f) { f.Koperta(); }, Odbiorca3, Koperta,
      [](FokusKlientow& f) {
@@ -94,12 +128,6 @@ const Przypadek kPrzypadki[] = {
        EXPECT_TRUE(f.koperta->isVisible());
      },
      Odbiorca3},
-    // Within the envelope window: back to its control, or to none of them.
-    {"PomocKoperty", Nazwa1, PomocKoperty, [](FokusKlientow& f) -> QWidget* { return f.koperta->Memo1; }, Koperta,
-     [](FokusKlientow& f) { f.Klik(f.koperta->SpeedButton8); }, Odbiorca3},
-    {"PomocKopertyBezFokusu", Nazwa1, PomocKopertyBezFokusu,
-     [](FokusKlientow& f) -> QWidget* { return f.koperta->Memo1; }, Koperta,
-     [](FokusKlientow& f) { f.Klik(f.koperta->SpeedButton8); }, Koperta},
     // The platform's dialogs, closed from the keyboard.
     {"PytanieOKoniecEscape", Nazwa1,
      [](FokusKlientow& f) {

@@ -4,6 +4,7 @@
 // held before them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
@@ -11,9 +12,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 inline std::string Nazwa(const QWidget* w) {
@@ -157,4 +160,146 @@ QWidget* SprawdzZamkniecie(F& f, const PrzypadekFokusu<F>& p, const std::functio
   Pisz("QQQ");
   SprawdzEdycje(edycje, cel, "QQQ");
   return cel;
+}
+
+// Where the keys are before a panel, a chooser or a window opens: in a field
+// (its cursor in the middle of its text), in the list the user works in (the
+// course grid, the entry list), or in no control.
+enum class Start { Pole, Lista, Nigdzie };
+
+inline std::string NazwaStartu(Start s) { return s == Start::Pole ? "Pole" : s == Start::Lista ? "Lista" : "Nigdzie"; }
+inline void PrintTo(Start s, std::ostream* os) { *os << NazwaStartu(s); }
+
+// One panel, chooser or window of the program behind fixture F, opened and
+// closed one way. F provides:
+//   QWidget* Miejsce(Start)  the control to work in first (nullptr: none), with the keys put there;
+//   QWidget* Nigdzie()       where the keys go when nothing else takes them;
+//   QStringList Stan()       what the user's data shows: its fields, the grid's cells, the chosen entry;
+//   void SprawdzPisanie(QWidget* cel, const QStringList& stan)  "QQQ" typed after the close went into `cel`.
+template <class F>
+struct PrzypadekPanelu {
+  const char* nazwa;
+  std::vector<Start> starty;
+  std::function<void(F&)> otworz;
+  // The panel or window itself: the keys stay inside it while it is open.
+  std::function<QWidget*(F&)> wnetrze;
+  bool piszWewnatrz;  // keys typed while it is open (false where a key is a choice that closes it)
+  std::function<void(F&)> zamknij;
+  bool anuluje;  // the close takes back what was done in it: nothing the user had changes
+  // Where the keys must be after the close, given the control they were in first (nullptr: none).
+  // Unset: that control, or where the keys go when nothing else takes them.
+  std::function<QWidget*(F&, QWidget*)> cel = {};
+  // Run before the keys are put in their first place (a window to work in opened).
+  std::function<void(F&)> przygotuj = {};
+};
+
+template <class F>
+void PrintTo(const PrzypadekPanelu<F>& p, std::ostream* os) {
+  *os << p.nazwa;
+}
+
+template <class F>
+using ParaPanelu = std::tuple<PrzypadekPanelu<F>, Start>;
+
+// The table crossed with the start places each row allows.
+template <class F, size_t N>
+std::vector<ParaPanelu<F>> ZeStartami(const PrzypadekPanelu<F> (&przypadki)[N]) {
+  std::vector<ParaPanelu<F>> w;
+  for (const auto& p : przypadki)
+    for (Start s : p.starty) w.emplace_back(p, s);
+  return w;
+}
+
+template <class F>
+std::string NazwaPary(const ::testing::TestParamInfo<ParaPanelu<F>>& i) {
+  return std::string(std::get<0>(i.param).nazwa) + "_" + NazwaStartu(std::get<1>(i.param));
+}
+
+// The keys are inside `w`: in a control of it, or, for a window with no
+// control that takes them, with the window.
+inline void SprawdzWewnatrz(const QWidget* w, const char* kiedy) {
+  QWidget* f = QApplication::focusWidget();
+  const bool wOknie = w->isWindow() && !f && QApplication::activeWindow() == w;
+  EXPECT_TRUE(wOknie || (f && w->isAncestorOf(f))) << kiedy << ": focus on " << Nazwa(f) << ", outside " << Nazwa(w);
+}
+
+// Every edit outside `w` holds what it held.
+inline void SprawdzEdycjePoza(const std::vector<StanEdycji>& przed, const QWidget* w, const char* kiedy) {
+  for (const StanEdycji& s : przed)
+    if (s.edycja && !w->isAncestorOf(s.edycja))
+      EXPECT_EQ(s.edycja->text().toStdString(), s.tekst.toStdString()) << kiedy << ": " << Nazwa(s.edycja);
+}
+
+// Where two states differ, for a readable failure ("" when they don't).
+inline std::string Roznice(const QStringList& teraz, const QStringList& przed) {
+  std::string w;
+  for (qsizetype i = 0; i < std::max(teraz.size(), przed.size()); ++i) {
+    const QString a = i < przed.size() ? przed[i] : QStringLiteral("(none)");
+    const QString b = i < teraz.size() ? teraz[i] : QStringLiteral("(none)");
+    if (a != b) w += std::to_string(i) + ": \"" + a.toStdString() + "\" -> \"" + b.toStdString() + "\"; ";
+  }
+  return w;
+}
+
+// Keys typed, Tab pressed many times both ways, keys typed again while it is
+// open: they all stay in it. Then it closes, and the keys are back where they
+// were first, or where nothing takes them.
+template <class F>
+void SprawdzPanel(F& f, const PrzypadekPanelu<F>& p, Start start) {
+  if (p.przygotuj) p.przygotuj(f);
+  QWidget* przed = f.Miejsce(start);
+  auto* pole = qobject_cast<QLineEdit*>(przed);
+  const int kursor = pole ? pole->cursorPosition() : -1;
+  const QStringList stan = f.Stan();
+  const std::vector<StanEdycji> edycje = Edycje();
+
+  p.otworz(f);
+  QWidget* w = p.wnetrze(f);
+  ASSERT_NE(w, nullptr);
+  if (w->isWindow()) EXPECT_TRUE(CzekajNaAktywne(w)) << Nazwa(w);
+  SprawdzWewnatrz(w, "opened");
+  // What opening it showed (a panel reads its settings) stays as it is.
+  const std::vector<StanEdycji> otwarte = Edycje();
+  const QStringList stanOtwartego = f.Stan();
+  auto wciazWewnatrz = [&](const char* kiedy) {
+    SprawdzWewnatrz(w, kiedy);
+    SprawdzEdycjePoza(otwarte, w, kiedy);
+    EXPECT_EQ(Roznice(f.Stan(), stanOtwartego), "") << kiedy;
+  };
+  if (p.piszWewnatrz) {
+    Pisz("KKK");
+    wciazWewnatrz("typed");
+  }
+  for (int i = 0; i < 12; ++i) QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+  wciazWewnatrz("Tab");
+  for (int i = 0; i < 5; ++i) QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Backtab, Qt::ShiftModifier);
+  wciazWewnatrz("Shift+Tab");
+  if (p.piszWewnatrz) {
+    Pisz("KKK");
+    wciazWewnatrz("typed after Tab");
+  }
+
+  p.zamknij(f);
+  QWidget* cel = p.cel ? p.cel(f, przed) : (przed ? przed : f.Nigdzie());
+  ASSERT_NE(cel, nullptr);
+  EXPECT_TRUE(CzekajNaAktywne(cel->window())) << Nazwa(cel);
+  SprawdzFokus(cel);
+  // A grid is back at its current cell, no editor open.
+  if (auto* widok = qobject_cast<QAbstractItemView*>(cel)) {
+    EXPECT_EQ(QApplication::focusWidget(), widok);
+    EXPECT_EQ(widok->indexWidget(widok->currentIndex()), nullptr) << "editor open";
+  }
+  if (pole && cel == pole) {
+    // Where the cursor was; at the end when a choice gave the field a text.
+    const bool nowyTekst = std::any_of(edycje.begin(), edycje.end(),
+                                       [&](const StanEdycji& s) { return s.edycja == pole && s.tekst != pole->text(); });
+    EXPECT_EQ(pole->cursorPosition(), nowyTekst ? int(pole->text().size()) : kursor);
+  }
+  if (p.anuluje) EXPECT_EQ(Roznice(f.Stan(), stan), "") << "cancelled";
+
+  const std::vector<StanEdycji> poZamknieciu = Edycje();
+  const QStringList stanPoZamknieciu = f.Stan();
+  Pisz("QQQ");
+  SprawdzEdycje(poZamknieciu, cel, "QQQ");
+  f.SprawdzPisanie(cel, stanPoZamknieciu);
 }
