@@ -8,14 +8,14 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QStringList argumenty = QCoreApplication::arguments();
   QTextStream err(stderr);
-  if (argumenty.size() != 2) {
+  if (argc != 2) {
     err << "użycie: dane_przykladowe <katalog danych>\n";
     return 2;
   }
   try {
-    for (const QString& ogon : przyklad::Zapisz(argumenty[1], zegar::Dzis()))
+    // By its bytes: Qt's own arguments lose those of a name that is not UTF-8.
+    for (const QString& ogon : przyklad::Zapisz(przyklad::KatalogArgumentu(argv[1]), zegar::Dzis()))
       QTextStream(stdout) << "  " << QString(ogon).mid(1).replace(QLatin1Char('\\'), QLatin1Char('/')) << "\n";
   } catch (const Blad& b) {
     err << b.komunikat() << "\n";

@@ -1,9 +1,12 @@
 #include "przyklad.h"
 
+#include <QFile>
 #include <QTime>
 #include <functional>
 #include <tuple>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "daty.h"
 #include "firma_dane.h"
@@ -172,6 +175,19 @@ TEtykietyInfo EtykietyInfo() {
 }  // namespace
 
 namespace przyklad {
+
+// The programs' own lossless name of a folder is that of the current directory.
+QString KatalogArgumentu(const char* argument) {
+  // O_PATH: the way back needs no right to read the current folder.
+  const int poprzedni = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  QString katalog;
+  if (poprzedni >= 0 && ::chdir(argument) == 0) {
+    katalog = pliki::KatalogBiezacy();
+    if (::fchdir(poprzedni) != 0) { /* the name is a full path: it works from anywhere */ }
+  }
+  if (poprzedni >= 0) ::close(poprzedni);
+  return katalog.isEmpty() ? QFile::decodeName(argument) : katalog;
+}
 
 QStringList Zapisz(const QString& katalog, const QDate& dzis) {
   const std::pair<QString, std::function<void(const QString&)>> probki[] = {

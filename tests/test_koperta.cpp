@@ -10,7 +10,6 @@
 #include "obrazki_testowe.h"
 #include "pliki.h"
 #include "okno_koperty.h"
-#include "wizyt.h"
 
 namespace {
 
@@ -297,10 +296,24 @@ TEST_F(Koperta, PomocIZegar) {
   Klik(&Tkoperta_f::FormCreate);
   EXPECT_FALSE(okno->Panel3->isVisibleTo(okno.get()));
 
+  // The clock keeps the system's format; its language is set here, not taken from the machine.
+  struct JezykZegara {
+    ~JezykZegara() { zegar::UstawJezykSystemu(std::nullopt); }
+  } przywroc;
+  const struct {
+    QLocale jezyk;
+    const char* tekst;
+  } przypadki[] = {
+      {QLocale(QLocale::Polish, QLocale::Poland), "13:05:09"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "1:05:09 PM"},
+  };
   zegar::Ustaw(QDateTime(QDate(2026, 12, 15), QTime(13, 5, 9)));
-  Klik(&Tkoperta_f::Timer1Timer);
-  EXPECT_EQ(okno->Label5->text(), TekstCzasu(QTime(13, 5, 9)));
-  EXPECT_TRUE(okno->Label5->text().contains("13"));
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.jezyk.name().toStdString());
+    zegar::UstawJezykSystemu(p.jezyk);
+    Klik(&Tkoperta_f::Timer1Timer);
+    EXPECT_EQ(okno->Label5->text(), p.tekst);
+  }
 }
 
 // --- pictures

@@ -9,6 +9,7 @@
 #include "firma_dane.h"
 #include "memo_pliki.h"
 #include "okno_testowe.h"
+#include "pliki.h"
 #include "przyklad.h"
 #include "ustawienia_sieci.h"
 #include "zbior_klientow.h"
@@ -89,6 +90,51 @@ TEST_F(Przyklad, DrugiPrzebiegZostawiaZmianyUzytkownika) {
   EXPECT_EQ(TDaneFirmy::Czytaj(drzewo->Sciezka("Admini/firma.dat")).firma1, "Moja firma");
   EXPECT_TRUE(drzewo->Czytaj("Firmy/klienci.dat") == klienci);
   EXPECT_EQ(Zapisz(), QStringList());
+}
+
+// demo.sh hands the writer the data root by the bytes of its path, and a root
+// copied from Windows is named in Windows-1250: the whole sample goes into it,
+// where the programs read it.
+TEST_F(Przyklad, KorzenNazwanyWWindows1250) {
+  const QByteArray nazwa = "Kursy \xB3\xF3" "d\x9F";  // "Kursy łódź"
+  for (const bool wzgledny : {false, true}) {
+    SCOPED_TRACE(wzgledny ? "względna" : "pełna");
+    okno.reset();
+    drzewo.reset();
+    drzewo = std::make_unique<DrzewoTestowe>(QStringList{"Admini", "Szkolenia", "Firmy"}, nazwa);
+    // Run from elsewhere, and then the program is started in the tree.
+    pliki::UstawKatalog(drzewo->Korzen() + QStringLiteral("/.."));
+    const QString nad = pliki::KatalogBiezacy();
+    const QByteArray argument = wzgledny ? nazwa : pliki::Bajty(drzewo->Korzen());
+    const QString katalog = przyklad::KatalogArgumentu(argument.constData());
+    EXPECT_EQ(pliki::KatalogBiezacy(), nad);
+    ASSERT_EQ(przyklad::Zapisz(katalog, zegar::Dzis()).size(), 5);
+
+    pliki::UstawKatalog(katalog);
+    okno = std::make_unique<Tbaza_f>();
+    Czytaj(QStringLiteral("przyklad_biezacy.szk"));
+    ASSERT_TRUE(dialogi.bledy.isEmpty()) << dialogi.bledy.join(",").toStdString();
+    EXPECT_EQ(okno->lista->Cells(2, 2), "Wiśniewska");
+    EXPECT_EQ(TDaneFirmy::Czytaj(drzewo->Sciezka("Admini/firma.dat")).firma1, "Ośrodek Szkoleń BHP Przykład");
+    EXPECT_EQ(TEtykietyInfo::Czytaj(drzewo->Sciezka("Admini/info.dat")).Etykieta(1), "Telefon");
+    EXPECT_EQ(LiniaPozycji(TZbiorKlientow::Czytaj(drzewo->Sciezka("Firmy/klienci.dat")), 3),
+              "04 Gminny Ośrodek Kultury w Zalesiu");
+    EXPECT_FALSE(drzewo->Czytaj("Szkolenia/przyklad_zrealizowany.szk").isEmpty());
+  }
+}
+
+// A folder it cannot enter is taken as the argument reads, so writing stops
+// with "Invalid filename" as for any missing folder.
+TEST_F(Przyklad, KorzenKtoregoNieMa) {
+  const QString katalog = przyklad::KatalogArgumentu(QFile::encodeName(drzewo->Sciezka("nie_ma")).constData());
+  EXPECT_EQ(katalog, drzewo->Sciezka("nie_ma"));
+  EXPECT_EQ(pliki::KatalogBiezacy(), drzewo->Korzen());
+  try {
+    przyklad::Zapisz(katalog, zegar::Dzis());
+    ADD_FAILURE() << "zapisane";
+  } catch (const BladWeWy& b) {
+    EXPECT_EQ(b.kod(), BladWeWy::ZlaNazwaPliku);
+  }
 }
 
 }  // namespace
