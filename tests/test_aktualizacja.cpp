@@ -393,11 +393,16 @@ TEST(UruchamianieSystemowe, ArgumentyWCalosciProgramNiePotomkiemSygnalyDomyslne)
   const QString wynik = d.filePath("wynik.txt");
   QFile f(program);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  // The shell reads its own status with builtins before it starts any
+  // command: while it starts one, dash blocks every signal for a moment, and
+  // a command reading that status could catch the shell's passing mask.
   f.write("#!/bin/sh\n"
           "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
-          "  grep -E '^(SigIgn|SigBlk):' /proc/$$/status\n"
-          "  echo \"$PPID\"; } > \"$(dirname \"$0\")/wynik.tmp\"\n"
-          "mv \"$(dirname \"$0\")/wynik.tmp\" \"$(dirname \"$0\")/wynik.txt\"\n");
+          "  while read -r pole wartosc; do\n"
+          "    case $pole in SigBlk:|SigIgn:) printf '%s %s\\n' \"$pole\" \"$wartosc\" ;; esac\n"
+          "  done < /proc/$$/status\n"
+          "  echo \"$PPID\"; } > \"${0%/*}/wynik.tmp\"\n"
+          "mv \"${0%/*}/wynik.tmp\" \"${0%/*}/wynik.txt\"\n");
   f.close();
   f.setPermissions(f.permissions() | QFile::ExeOwner);
   const QString zle = d.filePath("zle");
