@@ -27,6 +27,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "bledy.h"
 #include "drukarka.h"
@@ -259,6 +260,43 @@ void Przygotuj(QFileDialog& d, const OpcjePliku& o, pliki::PrzejscieDlaQt& przej
     new SzerokoscDialogu(d, *widok);
   }
 }
+
+// Qt keeps the folder a dialog showed last for the next dialog with no folder
+// of its own, and the folders it showed in its history, in this process and in
+// its settings. A link's temporary folder goes with the dialog and anyone may
+// make one of that name again, so before the dialog goes both name the folders
+// the links stood for instead.
+void BezLaczy(QFileDialog& d, const pliki::PrzejscieDlaQt& przejscie) {
+  const QString folder = d.directory().absolutePath();
+  const QString prawdziwy = przejscie.ZQt(folder);
+  if (prawdziwy != folder) {
+    // The folder the dialog shows is in the history as well: it shows the
+    // nearest one above that Qt reaches.
+    QString powyzej = prawdziwy;
+    while (!QFileInfo(powyzej).isDir() && QFileInfo(powyzej).path() != powyzej) powyzej = QFileInfo(powyzej).path();
+    d.setDirectory(powyzej);
+    d.setDirectory(prawdziwy);
+  }
+  QStringList historia;
+  for (const QString& h : d.history())
+    if (przejscie.ZQt(h) == h) historia << h;
+  d.setHistory(historia);
+}
+
+// The file dialog set up by `tryb`; the path chosen, by the bytes it stands for.
+std::optional<QString> WybierzPlik(const OpcjePliku& opcje, const std::function<void(QFileDialog&)>& tryb) {
+  PowrotPoDialogu powrot;
+  ZachowajKatalog zachowaj;
+  pliki::PrzejscieDlaQt przejscie;
+  QFileDialog d(Rodzic());
+  Przygotuj(d, opcje, przejscie);
+  tryb(d);
+  const bool wybrany = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+  const QString plik = wybrany ? d.selectedFiles().first() : QString();
+  BezLaczy(d, przejscie);
+  if (!wybrany) return std::nullopt;
+  return przejscie.ZQt(QDir::toNativeSeparators(plik));
+}
 }  // namespace
 
 Dialogi& dialogi() {
@@ -306,27 +344,17 @@ void DialogiQt::blad(const QString& tekst) {
 }
 
 std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
-  PowrotPoDialogu powrot;
-  ZachowajKatalog zachowaj;
-  pliki::PrzejscieDlaQt przejscie;
-  QFileDialog d(Rodzic());
-  Przygotuj(d, opcje, przejscie);
-  d.setAcceptMode(QFileDialog::AcceptOpen);
-  d.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is accepted
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
+  return WybierzPlik(opcje, [](QFileDialog& d) {
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is accepted
+  });
 }
 
 std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
-  PowrotPoDialogu powrot;
-  ZachowajKatalog zachowaj;
-  pliki::PrzejscieDlaQt przejscie;
-  QFileDialog d(Rodzic());
-  Przygotuj(d, opcje, przejscie);
-  d.setAcceptMode(QFileDialog::AcceptSave);
-  d.setOption(QFileDialog::DontConfirmOverwrite, !opcje.pytajPrzedZastapieniem);
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
+  return WybierzPlik(opcje, [&opcje](QFileDialog& d) {
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !opcje.pytajPrzedZastapieniem);
+  });
 }
 
 bool DialogiQt::drukowanie(Drukarka& drukarka) { return drukarka.OknoDrukowania(Rodzic()); }

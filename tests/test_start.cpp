@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "cp1250.h"
@@ -272,6 +274,66 @@ TEST(DialogiPlikow, FolderNazwanyWWindows1250) {
   EXPECT_TRUE(widziane->contains("Szkolenia")) << widziane->join('|').toStdString();
   EXPECT_EQ(bezFolderu, d.Sciezka("a.szk"));
   EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
+}
+
+namespace {
+// Runs `badanie` on the next file dialog once it is up, then cancels it.
+void WDialoguPlikow(const std::function<void(QFileDialog&)>& badanie) {
+  QTimer::singleShot(50, [badanie] {
+    auto* okno = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!okno) {
+      ADD_FAILURE() << "no file dialog";
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+      return;
+    }
+    badanie(*okno);
+    okno->reject();
+  });
+}
+}  // namespace
+
+// Qt keeps the folder a file dialog showed last for the next dialog with no
+// folder of its own, in this process and in its settings, and lists the
+// folders shown in the dialogs' history. The link's temporary folder goes with
+// its dialog; one made again under its name (the temporary folder is everyone's)
+// must be no place a later dialog opens in or offers.
+TEST(DialogiPlikow, PozniejszyDialogNieWracaDoFolderuTymczasowego) {
+  DrzewoTestowe d({"Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  DialogiQt dialogi;
+  QString lacze;
+  // The user goes down into "Szkolenia" and cancels.
+  WDialoguPlikow([&](QFileDialog& okno) {
+    lacze = okno.directory().absolutePath();
+    okno.setDirectory(lacze + "/Szkolenia");
+  });
+  EXPECT_FALSE(dialogi.otworzPlik(OpcjePliku{"Wszystkie|*.*", "", d.Korzen()}));
+  ASSERT_TRUE(lacze.endsWith(QString::fromUtf8("/Kursy łódź"))) << lacze.toStdString();
+  const QString tymczasowy = QFileInfo(lacze).path();
+  ASSERT_FALSE(QFileInfo::exists(tymczasowy));
+  ASSERT_TRUE(QDir().mkpath(lacze + "/Szkolenia"));
+  const auto wTymczasowym = [&](const QString& sciezka) {
+    return sciezka == tymczasowy || sciezka.startsWith(tymczasowy + '/') ||
+           sciezka.startsWith(QUrl::fromLocalFile(tymczasowy).toString());
+  };
+
+  QString folder;
+  QStringList historia;
+  WDialoguPlikow([&](QFileDialog& okno) {
+    folder = okno.directory().absolutePath();
+    historia = okno.history();
+  });
+  EXPECT_FALSE(dialogi.otworzPlik(OpcjePliku{"Wszystkie|*.*", "", ""}));
+  EXPECT_FALSE(wTymczasowym(folder)) << folder.toStdString();
+  EXPECT_TRUE(folder.endsWith(QString::fromUtf8("/Kursy łódź"))) << folder.toStdString();
+  for (const QString& h : historia) EXPECT_FALSE(wTymczasowym(h)) << h.toStdString();
+  // Nor is it what the next run of a program finds in Qt's settings.
+  QSettings ustawienia(QSettings::UserScope, QStringLiteral("QtProject"));
+  ustawienia.beginGroup(QStringLiteral("FileDialog"));
+  EXPECT_FALSE(wTymczasowym(ustawienia.value(QStringLiteral("lastVisited")).toString()))
+      << ustawienia.value(QStringLiteral("lastVisited")).toString().toStdString();
+  for (const QString& h : ustawienia.value(QStringLiteral("history")).toStringList())
+    EXPECT_FALSE(wTymczasowym(h)) << h.toStdString();
+  QDir(tymczasowy).removeRecursively();
 }
 
 // The set-up main does makes Qt's own dialog texts Polish; the system's texts stay.
