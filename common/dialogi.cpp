@@ -27,6 +27,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <iterator>
+
+#include <unistd.h>
 
 #include "bledy.h"
 #include "drukarka.h"
@@ -259,6 +266,115 @@ void Przygotuj(QFileDialog& d, const OpcjePliku& o, pliki::PrzejscieDlaQt& przej
     new SzerokoscDialogu(d, *widok);
   }
 }
+
+// Qt keeps the folder a dialog showed last for the next dialog with no folder
+// of its own, and the folders it showed in its history, in this process and in
+// its settings. A link's temporary folder goes with the dialog and anyone may
+// make one of that name again, so before the dialog goes both name the folders
+// the links stood for instead.
+void BezLaczy(QFileDialog& d, const pliki::PrzejscieDlaQt& przejscie) {
+  const QString folder = d.directory().absolutePath();
+  const QString prawdziwy = przejscie.ZQt(folder);
+  if (prawdziwy != folder) {
+    // The folder the dialog shows is in the history as well: it shows the
+    // nearest one above that Qt reaches.
+    QString powyzej = prawdziwy;
+    while (!QFileInfo(powyzej).isDir() && QFileInfo(powyzej).path() != powyzej) powyzej = QFileInfo(powyzej).path();
+    d.setDirectory(powyzej);
+    d.setDirectory(prawdziwy);
+  }
+  QStringList historia;
+  for (const QString& h : d.history())
+    if (przejscie.ZQt(h) == h) historia << h;
+  d.setHistory(historia);
+}
+
+// An ending by SIGTERM, SIGHUP or SIGINT while a file dialog goes through links
+// would leave their temporary folder behind: from Pilnuj on until it goes, such
+// a signal removes what the links made and then ends the program as it would
+// have, with nothing asked and no answer taken from the dialog. The handler
+// only reads what was written for it beforehand and makes plain system calls.
+class SprzatanieNaSygnal {
+ public:
+  SprzatanieNaSygnal() = default;
+  SprzatanieNaSygnal(const SprzatanieNaSygnal&) = delete;
+  SprzatanieNaSygnal& operator=(const SprzatanieNaSygnal&) = delete;
+  ~SprzatanieNaSygnal() {
+    for (std::size_t i = 0; i < std::size(kSygnaly); ++i)
+      if (zmieniony_[i]) ::sigaction(kSygnaly[i], &poprzedni_[i], nullptr);
+    if (pilnuje_) uzyte_.store(poczatek_, std::memory_order_release);
+  }
+  void Pilnuj(const pliki::PrzejscieDlaQt& przejscie) {
+    const QList<QByteArray> sciezki = przejscie.DoUsuniecia();
+    if (sciezki.isEmpty() || pilnuje_) return;
+    // After the paths of the dialogs already open, for a dialog opened from another.
+    poczatek_ = uzyte_.load(std::memory_order_acquire);
+    std::size_t koniec = poczatek_;
+    for (const QByteArray& s : sciezki) {
+      const std::size_t dlugosc = std::size_t(s.size()) + 1;
+      if (koniec + dlugosc > sizeof sciezki_) return;
+      std::memcpy(sciezki_ + koniec, s.constData(), dlugosc);
+      koniec += dlugosc;
+    }
+    proces_.store(::getpid());
+    uzyte_.store(koniec, std::memory_order_release);
+    pilnuje_ = true;
+    struct sigaction usun{};
+    usun.sa_handler = UsunIZakoncz;
+    sigemptyset(&usun.sa_mask);
+    for (const int sygnal : kSygnaly) sigaddset(&usun.sa_mask, sygnal);
+    for (std::size_t i = 0; i < std::size(kSygnaly); ++i) {
+      ::sigaction(kSygnaly[i], nullptr, &poprzedni_[i]);
+      // A signal the program was started to ignore does not end it now either.
+      if (!(poprzedni_[i].sa_flags & SA_SIGINFO) && poprzedni_[i].sa_handler == SIG_IGN) continue;
+      zmieniony_[i] = ::sigaction(kSygnaly[i], &usun, nullptr) == 0;
+    }
+  }
+
+ private:
+  static constexpr int kSygnaly[] = {SIGTERM, SIGHUP, SIGINT};
+  static void UsunIZakoncz(int sygnal) {
+    // Not in a process started from this one before it runs its program.
+    if (::getpid() == proces_.load()) {
+      const std::size_t koniec = uzyte_.load(std::memory_order_acquire);
+      for (std::size_t i = 0; i < koniec; i += std::strlen(sciezki_ + i) + 1)
+        if (::unlink(sciezki_ + i) != 0) ::rmdir(sciezki_ + i);
+    }
+    struct sigaction domyslna{};
+    domyslna.sa_handler = SIG_DFL;
+    sigemptyset(&domyslna.sa_mask);
+    ::sigaction(sygnal, &domyslna, nullptr);
+    // Delivered when the handler returns: the program ends by this signal.
+    ::raise(sygnal);
+  }
+  // The paths to remove, each ending in a zero byte, one after another.
+  static inline char sciezki_[1 << 15];
+  static inline std::atomic<std::size_t> uzyte_{0};
+  static inline std::atomic<pid_t> proces_{0};
+
+  bool pilnuje_ = false;
+  std::size_t poczatek_ = 0;
+  struct sigaction poprzedni_[std::size(kSygnaly)]{};
+  bool zmieniony_[std::size(kSygnaly)]{};
+};
+
+// The file dialog set up by `tryb`; the path chosen, by the bytes it stands for.
+std::optional<QString> WybierzPlik(const OpcjePliku& opcje, const std::function<void(QFileDialog&)>& tryb) {
+  PowrotPoDialogu powrot;
+  ZachowajKatalog zachowaj;
+  // Gone last: the links go before it.
+  SprzatanieNaSygnal sprzatanie;
+  pliki::PrzejscieDlaQt przejscie;
+  QFileDialog d(Rodzic());
+  Przygotuj(d, opcje, przejscie);
+  tryb(d);
+  sprzatanie.Pilnuj(przejscie);
+  const bool wybrany = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+  const QString plik = wybrany ? d.selectedFiles().first() : QString();
+  BezLaczy(d, przejscie);
+  if (!wybrany) return std::nullopt;
+  return przejscie.ZQt(QDir::toNativeSeparators(plik));
+}
 }  // namespace
 
 Dialogi& dialogi() {
@@ -306,27 +422,17 @@ void DialogiQt::blad(const QString& tekst) {
 }
 
 std::optional<QString> DialogiQt::otworzPlik(const OpcjePliku& opcje) {
-  PowrotPoDialogu powrot;
-  ZachowajKatalog zachowaj;
-  pliki::PrzejscieDlaQt przejscie;
-  QFileDialog d(Rodzic());
-  Przygotuj(d, opcje, przejscie);
-  d.setAcceptMode(QFileDialog::AcceptOpen);
-  d.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is accepted
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
+  return WybierzPlik(opcje, [](QFileDialog& d) {
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is accepted
+  });
 }
 
 std::optional<QString> DialogiQt::zapiszPlik(const OpcjePliku& opcje) {
-  PowrotPoDialogu powrot;
-  ZachowajKatalog zachowaj;
-  pliki::PrzejscieDlaQt przejscie;
-  QFileDialog d(Rodzic());
-  Przygotuj(d, opcje, przejscie);
-  d.setAcceptMode(QFileDialog::AcceptSave);
-  d.setOption(QFileDialog::DontConfirmOverwrite, !opcje.pytajPrzedZastapieniem);
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return przejscie.ZQt(QDir::toNativeSeparators(d.selectedFiles().first()));
+  return WybierzPlik(opcje, [&opcje](QFileDialog& d) {
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !opcje.pytajPrzedZastapieniem);
+  });
 }
 
 bool DialogiQt::drukowanie(Drukarka& drukarka) { return drukarka.OknoDrukowania(Rodzic()); }

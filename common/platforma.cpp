@@ -37,13 +37,13 @@ class UruchamianieSystemowe : public Uruchamianie {
     const pid_t posredni = ::fork();
     if (posredni == 0) {
       ::setsid();
-      if (::fork() == 0) {
+      // _Fork runs no library's fork handlers, which need not be safe here.
+      if (::_Fork() == 0) {
         // What this program ignores or blocks is not the started one's business.
         struct sigaction domyslna{};
         domyslna.sa_handler = SIG_DFL;
         sigemptyset(&domyslna.sa_mask);
-        ::sigaction(SIGXFSZ, &domyslna, nullptr);
-        ::sigaction(SIGPIPE, &domyslna, nullptr);
+        for (const int sygnal : proces::kSygnalyPomijane) ::sigaction(sygnal, &domyslna, nullptr);
         sigset_t zaden;
         sigemptyset(&zaden);
         ::sigprocmask(SIG_SETMASK, &zaden, nullptr);

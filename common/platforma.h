@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -72,6 +73,9 @@ Siec& siec();
 void UstawSiec(Siec* zastepstwo);
 
 namespace proces {
+// The signals both programs ignore; a program they start gets them back at
+// their defaults.
+inline constexpr int kSygnalyPomijane[] = {SIGXFSZ, SIGPIPE};
 // Called first thing in main: a write past the process's file-size limit
 // fails with "Disk full" and cleans up, as on a full disk, instead of the
 // signal ending the program (SIGXFSZ is ignored); a warning written to an

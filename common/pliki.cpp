@@ -440,12 +440,19 @@ bool MoznaUruchomic(const QString& sciezka) {
 }
 
 PrzejscieDlaQt::~PrzejscieDlaQt() {
+  for (const QByteArray& s : DoUsuniecia())
+    if (::unlink(s.constData()) != 0) ::rmdir(s.constData());
+}
+
+QList<QByteArray> PrzejscieDlaQt::DoUsuniecia() const {
+  QList<QByteArray> sciezki;
   for (const Lacze& l : lacza_) {
     const QByteArray lacze = Natywna(l.dlaQt);
-    ::unlink(lacze.constData());
-    if (FolderNatywny(lacze) != folder_) ::rmdir(FolderNatywny(lacze).constData());
+    sciezki << lacze;
+    if (FolderNatywny(lacze) != folder_) sciezki << FolderNatywny(lacze);
   }
-  if (!folder_.isEmpty()) ::rmdir(folder_.constData());
+  if (!folder_.isEmpty()) sciezki << folder_;
+  return sciezki;
 }
 
 QString PrzejscieDlaQt::DlaQt(const QString& sciezka) {

@@ -117,6 +117,10 @@ class PrzejscieDlaQt {
   QString DlaQt(const QString& sciezka);
   // A path Qt gave back, as the path it stands for.
   QString ZQt(const QString& sciezka) const;
+  // What it removes when it goes, in this order: each link, with the folder
+  // made for that link alone after it, and last the temporary folder. Empty
+  // while it has made nothing.
+  QList<QByteArray> DoUsuniecia() const;
 
  private:
   QByteArray folder_;  // the temporary folder, made when first needed

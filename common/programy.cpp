@@ -36,8 +36,7 @@ void UstawSygnaly() {
   struct sigaction pomin{};
   pomin.sa_handler = SIG_IGN;
   sigemptyset(&pomin.sa_mask);
-  ::sigaction(SIGXFSZ, &pomin, nullptr);
-  ::sigaction(SIGPIPE, &pomin, nullptr);
+  for (const int sygnal : kSygnalyPomijane) ::sigaction(sygnal, &pomin, nullptr);
 }
 
 void PrzygotujAplikacje(const QString& nazwa) {

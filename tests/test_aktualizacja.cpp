@@ -21,6 +21,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -393,27 +394,40 @@ TEST(UruchamianieSystemowe, ArgumentyWCalosciProgramNiePotomkiemSygnalyDomyslne)
   const QString wynik = d.filePath("wynik.txt");
   QFile f(program);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  // The shell reads its own status with builtins before it starts any
+  // command: while it starts one, dash blocks every signal for a moment, and
+  // a command reading that status could catch the shell's passing mask.
   f.write("#!/bin/sh\n"
           "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
-          "  grep -E '^(SigIgn|SigBlk):' /proc/$$/status\n"
-          "  echo \"$PPID\"; } > \"$(dirname \"$0\")/wynik.tmp\"\n"
-          "mv \"$(dirname \"$0\")/wynik.tmp\" \"$(dirname \"$0\")/wynik.txt\"\n");
+          "  while read -r pole wartosc; do\n"
+          "    case $pole in SigBlk:|SigIgn:) printf '%s %s\\n' \"$pole\" \"$wartosc\" ;; esac\n"
+          "  done < /proc/$$/status\n"
+          "  echo \"$PPID\"; } > \"${0%/*}/wynik.tmp\"\n"
+          "mv \"${0%/*}/wynik.tmp\" \"${0%/*}/wynik.txt\"\n");
   f.close();
   f.setPermissions(f.permissions() | QFile::ExeOwner);
   const QString zle = d.filePath("zle");
   const QStringList argumenty = {"123.456.kom", "Komentarze dla: \"Firma\" $(touch " + zle + ") `x`; ABC ", ""};
-  struct sigaction pipe0{}, xfsz0{};
-  ::sigaction(SIGPIPE, nullptr, &pipe0);
-  ::sigaction(SIGXFSZ, nullptr, &xfsz0);
+  // Ignored here as in the programs while the program starts, then given back.
+  std::vector<struct sigaction> dotad(std::size(proces::kSygnalyPomijane));
+  qulonglong pomijane = 0;
+  for (std::size_t i = 0; i < dotad.size(); ++i) {
+    ::sigaction(proces::kSygnalyPomijane[i], nullptr, &dotad[i]);
+    pomijane |= 1ULL << (proces::kSygnalyPomijane[i] - 1);
+  }
   proces::UstawSygnaly();
+  for (const int sygnal : proces::kSygnalyPomijane) {
+    struct sigaction teraz{};
+    ::sigaction(sygnal, nullptr, &teraz);
+    EXPECT_EQ(teraz.sa_handler, SIG_IGN) << sygnal;
+  }
   sigset_t blokowane, poprzednie;
   sigemptyset(&blokowane);
   sigaddset(&blokowane, SIGUSR1);
   ::sigprocmask(SIG_BLOCK, &blokowane, &poprzednie);
   uruchamianie().UruchomProgram(program, argumenty);
   ::sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
-  ::sigaction(SIGPIPE, &pipe0, nullptr);
-  ::sigaction(SIGXFSZ, &xfsz0, nullptr);
+  for (std::size_t i = 0; i < dotad.size(); ++i) ::sigaction(proces::kSygnalyPomijane[i], &dotad[i], nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(wynik); }, 10000));
   QFile w(wynik);
   ASSERT_TRUE(w.open(QIODevice::ReadOnly));
@@ -421,11 +435,10 @@ TEST(UruchamianieSystemowe, ArgumentyWCalosciProgramNiePotomkiemSygnalyDomyslne)
   ASSERT_EQ(linie.size(), 7) << linie.join('|').toStdString();
   EXPECT_EQ(linie.mid(0, 3), argumenty);
   EXPECT_FALSE(QFile::exists(zle));
-  const qulonglong pipe = 1ULL << (SIGPIPE - 1), xfsz = 1ULL << (SIGXFSZ - 1);
   ASSERT_TRUE(linie[3].startsWith("SigBlk:"));
   EXPECT_EQ(linie[3].mid(7).trimmed().toULongLong(nullptr, 16), 0u) << linie[3].toStdString();
   ASSERT_TRUE(linie[4].startsWith("SigIgn:"));
-  EXPECT_EQ(linie[4].mid(7).trimmed().toULongLong(nullptr, 16) & (pipe | xfsz), 0u) << linie[4].toStdString();
+  EXPECT_EQ(linie[4].mid(7).trimmed().toULongLong(nullptr, 16) & pomijane, 0u) << linie[4].toStdString();
   EXPECT_NE(linie[5].toLongLong(), qlonglong(::getpid()));
   // Nothing of it is left for this process to wait for.
   QTest::qWait(200);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,9 +10,22 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cp1250.h"
 #include "dialogi.h"
@@ -272,6 +286,195 @@ TEST(DialogiPlikow, FolderNazwanyWWindows1250) {
   EXPECT_TRUE(widziane->contains("Szkolenia")) << widziane->join('|').toStdString();
   EXPECT_EQ(bezFolderu, d.Sciezka("a.szk"));
   EXPECT_EQ(pliki::KatalogBiezacy(), d.Korzen());
+}
+
+namespace {
+// Runs `badanie` on the next file dialog once it is up, then cancels it.
+void WDialoguPlikow(const std::function<void(QFileDialog&)>& badanie) {
+  QTimer::singleShot(50, [badanie] {
+    auto* okno = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!okno) {
+      ADD_FAILURE() << "no file dialog";
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+      return;
+    }
+    badanie(*okno);
+    okno->reject();
+  });
+}
+}  // namespace
+
+// Qt keeps the folder a file dialog showed last for the next dialog with no
+// folder of its own, in this process and in its settings, and lists the
+// folders shown in the dialogs' history. The link's temporary folder goes with
+// its dialog; one made again under its name (the temporary folder is everyone's)
+// must be no place a later dialog opens in or offers.
+TEST(DialogiPlikow, PozniejszyDialogNieWracaDoFolderuTymczasowego) {
+  DrzewoTestowe d({"Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  DialogiQt dialogi;
+  QString lacze;
+  // The user goes down into "Szkolenia" and cancels.
+  WDialoguPlikow([&](QFileDialog& okno) {
+    lacze = okno.directory().absolutePath();
+    okno.setDirectory(lacze + "/Szkolenia");
+  });
+  EXPECT_FALSE(dialogi.otworzPlik(OpcjePliku{"Wszystkie|*.*", "", d.Korzen()}));
+  ASSERT_TRUE(lacze.endsWith(QString::fromUtf8("/Kursy łódź"))) << lacze.toStdString();
+  const QString tymczasowy = QFileInfo(lacze).path();
+  ASSERT_FALSE(QFileInfo::exists(tymczasowy));
+  ASSERT_TRUE(QDir().mkpath(lacze + "/Szkolenia"));
+  const auto wTymczasowym = [&](const QString& sciezka) {
+    return sciezka == tymczasowy || sciezka.startsWith(tymczasowy + '/') ||
+           sciezka.startsWith(QUrl::fromLocalFile(tymczasowy).toString());
+  };
+
+  QString folder;
+  QStringList historia;
+  WDialoguPlikow([&](QFileDialog& okno) {
+    folder = okno.directory().absolutePath();
+    historia = okno.history();
+  });
+  EXPECT_FALSE(dialogi.otworzPlik(OpcjePliku{"Wszystkie|*.*", "", ""}));
+  EXPECT_FALSE(wTymczasowym(folder)) << folder.toStdString();
+  EXPECT_TRUE(folder.endsWith(QString::fromUtf8("/Kursy łódź"))) << folder.toStdString();
+  for (const QString& h : historia) EXPECT_FALSE(wTymczasowym(h)) << h.toStdString();
+  // Nor is it what the next run of a program finds in Qt's settings.
+  QSettings ustawienia(QSettings::UserScope, QStringLiteral("QtProject"));
+  ustawienia.beginGroup(QStringLiteral("FileDialog"));
+  EXPECT_FALSE(wTymczasowym(ustawienia.value(QStringLiteral("lastVisited")).toString()))
+      << ustawienia.value(QStringLiteral("lastVisited")).toString().toStdString();
+  for (const QString& h : ustawienia.value(QStringLiteral("history")).toStringList())
+    EXPECT_FALSE(wTymczasowym(h)) << h.toStdString();
+  QDir(tymczasowy).removeRecursively();
+}
+
+namespace {
+// The program that holds the real open dialog open in `folder`, with a
+// temporary folder of its own and Qt's runtime folder apart (Qt makes one in
+// the temporary folder when none is set). It starts with SIGTERM, SIGHUP and
+// SIGINT at their defaults, as from a terminal, whatever the test was started
+// with, but for `pomijany` (when not 0), which it is started to ignore.
+class ProgramZDialogiem {
+ public:
+  ProgramZDialogiem(const QString& folder, const QString& tymczasowy, const QString& wykonawczy, int pomijany) {
+    QList<QByteArray> srodowisko;
+    for (char** e = environ; *e; ++e)
+      if (!QByteArray(*e).startsWith("TMPDIR=") && !QByteArray(*e).startsWith("XDG_RUNTIME_DIR=")) srodowisko << *e;
+    srodowisko << "TMPDIR=" + QFile::encodeName(tymczasowy) << "XDG_RUNTIME_DIR=" + QFile::encodeName(wykonawczy);
+    std::vector<char*> env;
+    for (QByteArray& e : srodowisko) env.push_back(e.data());
+    env.push_back(nullptr);
+    int rura[2];
+    if (::pipe(rura) != 0) return;
+    posix_spawn_file_actions_t akcje;
+    posix_spawn_file_actions_init(&akcje);
+    posix_spawn_file_actions_adddup2(&akcje, rura[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&akcje, rura[0]);
+    posix_spawn_file_actions_addclose(&akcje, rura[1]);
+    posix_spawn_file_actions_addchdir_np(&akcje, pliki::Bajty(folder).constData());
+    posix_spawnattr_t atrybuty;
+    posix_spawnattr_init(&atrybuty);
+    sigset_t domyslne, zaden;
+    sigemptyset(&domyslne);
+    for (const int s : {SIGTERM, SIGHUP, SIGINT})
+      if (s != pomijany) sigaddset(&domyslne, s);
+    sigemptyset(&zaden);
+    posix_spawnattr_setsigdefault(&atrybuty, &domyslne);
+    posix_spawnattr_setsigmask(&atrybuty, &zaden);
+    posix_spawnattr_setflags(&atrybuty, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // Ignored here for the moment, for the program to inherit it.
+    struct sigaction pomin{}, dotad{};
+    pomin.sa_handler = SIG_IGN;
+    if (pomijany) ::sigaction(pomijany, &pomin, &dotad);
+    char program[] = OTWARTY_DIALOG;
+    char* argv[] = {program, nullptr};
+    if (::posix_spawn(&pid_, program, &akcje, &atrybuty, argv, env.data()) != 0) pid_ = -1;
+    if (pomijany) ::sigaction(pomijany, &dotad, nullptr);
+    posix_spawnattr_destroy(&atrybuty);
+    posix_spawn_file_actions_destroy(&akcje);
+    ::close(rura[1]);
+    wyjscie_ = rura[0];
+  }
+  ~ProgramZDialogiem() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (wyjscie_ >= 0) ::close(wyjscie_);
+  }
+  bool Dziala() const { return pid_ > 0; }
+  // Only while it runs: kill() takes a pid below 1 for a whole group of processes.
+  bool Wyslij(int sygnal) const { return pid_ > 0 && ::kill(pid_, sygnal) == 0; }
+  // A line of its output within `ms` milliseconds; empty when none comes.
+  QByteArray Linia(int ms) const {
+    QByteArray linia;
+    QElapsedTimer czas;
+    czas.start();
+    char z;
+    for (;;) {
+      pollfd p{wyjscie_, POLLIN, 0};
+      if (::poll(&p, 1, int(std::max<qint64>(0, ms - czas.elapsed()))) <= 0 || ::read(wyjscie_, &z, 1) != 1) return {};
+      if (z == '\n') return linia;
+      linia += z;
+    }
+  }
+  // How it ended, when it ends within `ms` milliseconds.
+  std::optional<int> Koniec(int ms) {
+    if (pid_ <= 0) return std::nullopt;
+    QElapsedTimer czas;
+    czas.start();
+    for (;;) {
+      int stan = 0;
+      if (::waitpid(pid_, &stan, WNOHANG) == pid_) {
+        pid_ = -1;
+        return stan;
+      }
+      if (czas.elapsed() >= ms) return std::nullopt;
+      QTest::qSleep(10);
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int wyjscie_ = -1;
+};
+}  // namespace
+
+// A program ended by SIGTERM, SIGHUP or SIGINT while its file dialog goes
+// through a link ends by that signal at once, the link's temporary folder
+// removed and no answer taken from the dialog. A signal it was started to
+// ignore (nohup) still does not end it; the others do.
+TEST(DialogiPlikow, SygnalKonczacyUsuwaFolderTymczasowy) {
+  DrzewoTestowe d({"Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  struct Przypadek {
+    int sygnal;
+    int pomijany;  // ignored from the program's start; 0 for none
+    int konczacy;  // what ends it then
+  };
+  const Przypadek przypadki[] = {
+      {SIGTERM, 0, SIGTERM}, {SIGHUP, 0, SIGHUP}, {SIGINT, 0, SIGINT}, {SIGHUP, SIGHUP, SIGTERM}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(::strsignal(p.sygnal)) + (p.pomijany ? ", ignored" : ""));
+    QTemporaryDir tymczasowy, wykonawczy;
+    ASSERT_TRUE(tymczasowy.isValid() && wykonawczy.isValid());
+    ProgramZDialogiem program(d.Korzen(), tymczasowy.path(), wykonawczy.path(), p.pomijany);
+    ASSERT_TRUE(program.Dziala());
+    const QString folder = QString::fromUtf8(program.Linia(30000));
+    ASSERT_TRUE(folder.startsWith(tymczasowy.path() + '/')) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isSymLink());
+    ASSERT_TRUE(program.Wyslij(p.sygnal));
+    if (p.konczacy != p.sygnal) {
+      EXPECT_FALSE(program.Koniec(500)) << "the program ended";
+      EXPECT_TRUE(QFileInfo(folder).isSymLink());
+      ASSERT_TRUE(program.Wyslij(p.konczacy));
+    }
+    const std::optional<int> stan = program.Koniec(10000);
+    ASSERT_TRUE(stan) << "the program did not end";
+    EXPECT_TRUE(WIFSIGNALED(*stan) && WTERMSIG(*stan) == p.konczacy) << *stan;
+    EXPECT_EQ(program.Linia(0), QByteArray());  // no answer
+    EXPECT_EQ(QDir(tymczasowy.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList());
+  }
 }
 
 // The set-up main does makes Qt's own dialog texts Polish; the system's texts stay.
