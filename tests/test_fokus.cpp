@@ -138,9 +138,19 @@ struct Fokus : OknoTestowe {
     return komorki;
   }
   // The grid takes the keys into its current cell, in place of its text; no other cell takes them.
-  void SprawdzPisanie(QWidget* cel, QStringList stan) const {
-    const int komorka = LiczbaPol() + okno->lista->Row() * okno->lista->columnCount() + okno->lista->Col();
-    if (cel == okno->lista) stan[komorka] = QStringLiteral("QQQ");
+  // A first name typed into a new row gets the row's defaults from the timer,
+  // whenever it ticks: it ticks here, so that they are there to compare.
+  void SprawdzPisanie(QWidget* cel, QStringList stan) {
+    StringGrid* l = okno->lista;
+    const auto komorka = [&](int c) { return LiczbaPol() + l->Row() * l->columnCount() + c; };
+    if (cel == l) {
+      stan[komorka(l->Col())] = QStringLiteral("QQQ");
+      Tik();
+      if (l->Col() == 1)
+        for (const auto& [c, domyslna] : {std::pair{5, okno->typ_szkolenia->Text()}, std::pair{6, okno->DataOdTekst},
+                                          std::pair{7, okno->DataDoTekst}})
+          if (stan[komorka(c)].isEmpty()) stan[komorka(c)] = domyslna;
+    }
     QStringList teraz = Stan();
     for (int i = 0; i < LiczbaPol(); ++i) teraz[i] = stan[i];  // the fields were checked as edits
     EXPECT_EQ(Roznice(teraz, stan), "");
