@@ -113,6 +113,8 @@ class StraznikFokusu : public QObject {
   bool Wejdz() {
     for (QWidget* w : {wewnatrz_.data(), wejscie_.data(), PierwszaKontrolka(okno_)})
       if (MozeMiecFokus(w) && Wewnatrz(w)) {
+        // The style draws the focus frame, so that the user sees where the keys went.
+        okno_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         w->setFocus(Qt::OtherFocusReason);
         return true;
       }
@@ -161,21 +163,30 @@ class StraznikFokusu : public QObject {
     stanZapisany_ = false;
   }
 
-  void Otwarty() {
+ public:
+  // Shown; or, for a panel, shown again while open (`ponownie`), when the
+  // control the keys were in before it is kept if they are still inside.
+  void Otwarty(bool ponownie = false) {
     doOkna_ = false;
-    wewnatrz_ = nullptr;
     if (okno_->isWindow()) {
+      wewnatrz_ = nullptr;
       QWidget* aktywne = QApplication::activeWindow();
       if (aktywne && aktywne != okno_) ponizej_ = aktywne;
       Zapamietaj(ponizej_ ? Kontrolka(BezEdytora(ponizej_->focusWidget())) : nullptr);
       return;
     }
+    if (!ponownie) {
+      wewnatrz_ = nullptr;
+      Zapamietaj(nullptr);
+    }
     QWidget* okno = okno_->window();
     QWidget* fokus = okno->focusWidget();
     QWidget* w = Kontrolka(BezEdytora(fokus));
-    Zapamietaj(Wewnatrz(w) ? nullptr : w);
-    stan_.Zapisz(poprzedni_);
-    stanZapisany_ = true;
+    if (!Wewnatrz(w)) {
+      Zapamietaj(w);
+      stan_.Zapisz(poprzedni_);
+      stanZapisany_ = true;
+    }
     if (!okno_->isVisible()) return;
     // Opened beneath a panel already open: the keys stay in the one on top.
     for (StraznikFokusu* s : g_panele) {
@@ -186,9 +197,10 @@ class StraznikFokusu : public QObject {
         return;
       }
     }
-    Wejdz();
+    if (!Wewnatrz(fokus)) Wejdz();
   }
 
+ private:
   void Zamkniety() {
     const bool doOkna = std::exchange(doOkna_, false);
     if (okno_->isWindow()) {
@@ -271,6 +283,15 @@ class StraznikFokusu : public QObject {
 void OddawajFokus(QWidget* okno, QWidget* wejscie) {
   if (!okno->findChild<QObject*>(QLatin1String(kStraznik), Qt::FindDirectChildrenOnly))
     new StraznikFokusu(okno, wejscie);
+}
+
+void PokazPanel(QWidget* panel) {
+  if (panel->isHidden()) {
+    panel->show();
+    return;
+  }
+  StraznikFokusu* s = StraznikFokusu::Straznik(panel);
+  if (s && panel->isVisible()) s->Otwarty(true);
 }
 
 void UstawMiejsceDomyslne(QWidget* okno, QWidget* kontrolka) {

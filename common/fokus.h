@@ -21,6 +21,10 @@
 // keys do nothing. The keys go back moving no cursor and selecting no text.
 void OddawajFokus(QWidget* okno, QWidget* wejscie = nullptr);
 
+// Shows the watched `panel`; when it is open already, it takes the keys as
+// its opening does (a chooser opened again from a control beside it).
+void PokazPanel(QWidget* panel);
+
 // Where the keys go in `okno` when nothing else takes them: `kontrolka`
 // (nullptr: the window itself).
 void UstawMiejsceDomyslne(QWidget* okno, QWidget* kontrolka);

@@ -318,7 +318,7 @@ void Tdokumenty::Timer1Timer() {
 
 void Tdokumenty::SpeedButton5Click() {
   Panel3->setGeometry(71, 108, 689, 337);
-  Panel3->show();
+  PokazPanel(Panel3);
   Panel3->raise();
 }
 

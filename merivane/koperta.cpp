@@ -453,7 +453,7 @@ void Tkoperta_f::SpeedButton7Click() {
 
 void Tkoperta_f::SpeedButton9Click() {
   Panel3->setGeometry(93, 62, 636, 390);
-  Panel3->show();
+  PokazPanel(Panel3);
   Panel3->raise();
 }
 

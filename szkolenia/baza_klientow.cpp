@@ -1,5 +1,6 @@
 // The client base chooser Panel10: a client list of the client-list program
 // shown whole, and its chosen company taken into the course's fields.
+#include "fokus.h"
 #include "listy.h"
 #include "pliki.h"
 
@@ -33,7 +34,7 @@ void Tbaza_f::SpeedButton40Click() {
   const TZbiorKlientow zbior = TZbiorKlientow::Czytaj(nazwa);
   WybranyZbior = zbior;
   Panel10->setGeometry(1, 93, 704, 529);
-  Panel10->show();
+  PokazPanel(Panel10);
   QStringList linie;
   for (int i = 0; i < LiczbaPozycji; ++i) linie << LiniaPozycji(WybranyZbior, i);
   lista_kl->UstawLinie(linie);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 
 namespace {
 QFrame* Panel(QWidget* rodzic, const char* nazwa) {
@@ -21,8 +22,8 @@ QFrame* Panel(QWidget* rodzic, const char* nazwa) {
   return p;
 }
 
-// Whether the last key or click a drop-down list took, in its edit or its
-// list, was a key.
+// Whether the event a drop-down list is handling now, in its edit or its
+// list, is a key: a pick made by a key, not by the mouse or the wheel.
 class ZrodloWyboru : public QObject {
  public:
   explicit ZrodloWyboru(QComboBox* lista) : QObject(lista) {
@@ -31,8 +32,14 @@ class ZrodloWyboru : public QObject {
       o->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) klawisz = true;
-    else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) klawisz = false;
+    if (e->type() == QEvent::KeyPress && !klawisz) {
+      klawisz = true;
+      // Over once the key is handled, whatever handles it.
+      QTimer::singleShot(0, this, [this] { klawisz = false; });
+    } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+               e->type() == QEvent::Wheel) {
+      klawisz = false;
+    }
     return false;
   }
   bool klawisz = false;
@@ -113,7 +120,7 @@ void Tbaza_f::ZbudujPanel9() {
     Wykonaj(*this, &Tbaza_f::lista_typowChange);
   };
   connect(lista_typow, &QComboBox::activated, this, [zrodlo, zmiana] { zmiana(zrodlo->klawisz); });
-  connect(lista_typow->lineEdit(), &QLineEdit::textEdited, this, [zmiana] { zmiana(true); });
+  connect(lista_typow->lineEdit(), &QLineEdit::textEdited, this, [zrodlo, zmiana] { zmiana(zrodlo->klawisz); });
 }
 
 void Tbaza_f::ZbudujPanelPomocy() {

@@ -1,4 +1,5 @@
 // The state rules of the main window and the per-row course-type chooser.
+#include "fokus.h"
 #include "listy.h"
 
 #include <QTextBlock>
@@ -65,7 +66,7 @@ void Tbaza_f::AutoUzupelnianie() {
 void Tbaza_f::listaDblClick() {
   if (lista->Col() != 5 || lista->Cells(1, lista->Row()).isEmpty()) return;
   Panel9->setGeometry(287, 233, 185, 161);
-  Panel9->show();
+  PokazPanel(Panel9);
 }
 
 void Tbaza_f::lista_typowChange() {

@@ -8,6 +8,7 @@
 #include "bledy.h"
 #include "cp1250.h"
 #include "dialogi.h"
+#include "fokus.h"
 #include "info.h"
 #include "lista_wyboru.h"
 #include "listy.h"
@@ -142,7 +143,7 @@ void Tbaza_f::SpeedButton46Click() {
   lista_uczestnikow->UstawLinie(baza.Linie().mid(2));
   if (lista_uczestnikow->count() > 0) lista_uczestnikow->UstawIndeks(0);
   Panel11->setGeometry(20, 225, 688, 400);
-  Panel11->show();
+  PokazPanel(Panel11);
 }
 
 void Tbaza_f::lista_uczestnikowDblClick() {

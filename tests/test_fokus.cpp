@@ -231,6 +231,32 @@ const Panel kPanele[] = {
        EXPECT_EQ(f.okno->lista->Cells(5, 1), "BHP rob");
      },
      false, OknoGlowne},
+    // Picked with the mouse from its list, or with the wheel: back to the grid.
+    {"TypWierszaMysz", {Start::Lista}, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false,
+     [](Fokus& f) {
+       ComboBox* typy = f.okno->lista_typow;
+       typy->showPopup();
+       QAbstractItemView* v = typy->view();
+       ASSERT_TRUE(QTest::qWaitForWindowExposed(v->window()));
+       const QPoint p = v->visualRect(v->model()->index(4, 0)).center();
+       QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
+       // The list's own window gives the keys back to the main one as it goes.
+       EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == f.okno->windowHandle(); }));
+       EXPECT_TRUE(f.okno->Panel9->isHidden());
+       EXPECT_EQ(f.okno->lista->Cells(5, 1), "PPOMOC");
+     },
+     false},
+    {"TypWierszaKolko", {Start::Lista}, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false,
+     [](Fokus& f) {
+       ComboBox* typy = f.okno->lista_typow;
+       typy->setCurrentIndex(2);
+       const QPoint p = typy->rect().center();
+       QWheelEvent e(p, typy->mapToGlobal(p), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+       QApplication::sendEvent(typy, &e);
+       EXPECT_TRUE(f.okno->Panel9->isHidden());
+       EXPECT_EQ(f.okno->lista->Cells(5, 1), "BHP rob");
+     },
+     false},
     // Typed text keeps the row's type, and what follows the first letter goes nowhere.
     {"TypWierszaWpisanyTekst", {Start::Lista}, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false,
      [](Fokus&) { Pisz("PPOMOC"); }, true, OknoGlowne},
@@ -385,26 +411,46 @@ TEST_P(FokusPoZamknieciu, KlawiszeTamGdziePracujeUzytkownik) {
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPoZamknieciu, ::testing::ValuesIn(kPrzypadki), NazwaPrzypadku<Fokus>);
 // A part of a date picked with one click is still the part the keys replace
-// when a panel that took the keys closes.
-TEST_F(Fokus, DataZachowujeCzescPoZamknieciuPanelu) {
+// when a panel or a window that took the keys closes.
+TEST_F(Fokus, DataZachowujeCzescPoZamknieciu) {
   const struct {
     int znak;
     const char* klawisze;
     QDate data;
   } przypadki[] = {{4, "03", QDate(2026, 3, 15)}, {8, "2028", QDate(2028, 12, 15)}, {1, "07", QDate(2026, 12, 7)}};
+  const struct {
+    const char* nazwa;
+    std::function<QWidget*()> otworz;
+    std::function<void()> zamknij;
+  } miejsca[] = {
+      {"help",
+       [&] {
+         Klik(okno->SpeedButton15);
+         return okno->Panel4;
+       },
+       [&] { Klik(okno->SpeedButton16); }},
+      {"participant window",
+       [&]() -> QWidget* {
+         Klik(okno->SpeedButton44);
+         EXPECT_TRUE(CzekajNaAktywne(uczestnik.get()));
+         return uczestnik.get();
+       },
+       [&] { QTest::mouseClick(uczestnik->SpeedButton1, Qt::LeftButton); }},
+  };
   DatePicker* p = okno->data_szkolenia;
   QLineEdit* e = p->findChild<QLineEdit*>();
-  for (const auto& c : przypadki) {
-    SCOPED_TRACE(c.klawisze);
-    p->setDate(QDate(2026, 12, 15));
-    QTest::mouseClick(e, Qt::LeftButton, {}, MiejsceZnaku(e, c.znak));
-    Klik(okno->SpeedButton15);  // "Pomoc" takes the keys
-    SprawdzWewnatrz(okno->Panel4, "help");
-    Klik(okno->SpeedButton16);
-    SprawdzFokus(p);
-    Pisz(c.klawisze);
-    EXPECT_EQ(p->date(), c.data);
-  }
+  for (const auto& m : miejsca)
+    for (const auto& c : przypadki) {
+      SCOPED_TRACE(std::string(m.nazwa) + " " + c.klawisze);
+      p->setDate(QDate(2026, 12, 15));
+      QTest::mouseClick(e, Qt::LeftButton, {}, MiejsceZnaku(e, c.znak));
+      SprawdzWewnatrz(m.otworz(), "open");
+      m.zamknij();
+      EXPECT_TRUE(CzekajNaAktywne(okno.get()));
+      SprawdzFokus(p);
+      Pisz(c.klawisze);
+      EXPECT_EQ(p->date(), c.data);
+    }
 }
 
 // The double-click that opens the type chooser leaves no cell editor behind,
@@ -420,6 +466,17 @@ TEST_F(Fokus, DwuklikNaTypieNieOtwieraEdytora) {
     Klik(okno->SpeedButton49);
     EXPECT_EQ(l->indexWidget(l->currentIndex()), nullptr);
   }
+  // Opened again from another row's type while it is open: the keys go back into it.
+  KlikWGrid(5, 1, true);
+  KlikWGrid(5, 2, true);
+  EXPECT_TRUE(okno->Panel9->isVisible());
+  EXPECT_EQ(l->indexWidget(l->currentIndex()), nullptr);
+  SprawdzWewnatrz(okno->Panel9, "chooser again");
+  const QStringList stan = Stan();
+  Pisz("abc");
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_EQ(Roznice(Stan(), stan), "");
+
   KlikWGrid(2, 1, true);
   EXPECT_TRUE(okno->Panel9->isHidden());
   EXPECT_NE(l->indexWidget(l->currentIndex()), nullptr);
@@ -453,5 +510,52 @@ TEST_F(Fokus, TabOmijaZakryteKontrolki) {
     EXPECT_GE(odwiedzone.size(), 2u) << ::testing::PrintToString(odwiedzone);
     EXPECT_EQ(odwiedzone.count("lista"), 0u);
   }
+}
+
+// Shift+Tab goes back the way Tab came, inside a panel and outside a chooser.
+TEST_F(Fokus, ShiftTabWracaDrogaTabu) {
+  const struct {
+    const char* nazwa;
+    std::function<void()> otworz;
+    QAbstractButton* zamknij;
+  } przypadki[] = {
+      {"control panel", [&] { PanelKontrolny(*this); }, okno->SpeedButton11},
+      {"participant chooser beside a field",
+       [&] {
+         BazaUczestnikow(*this);
+         KliknijW(okno->zaklad1);
+       },
+       okno->SpeedButton48},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    p.otworz();
+    std::vector<QWidget*> droga{QApplication::focusWidget()};
+    for (int i = 0; i < 8; ++i) {
+      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+      droga.push_back(QApplication::focusWidget());
+    }
+    EXPECT_GT(std::set<QWidget*>(droga.begin(), droga.end()).size(), 1u);
+    for (int i = 7; i >= 0; --i) {
+      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(Nazwa(QApplication::focusWidget()), Nazwa(droga[size_t(i)])) << i;
+    }
+    Klik(p.zamknij);
+  }
+}
+
+// The control the user clicked into while a chooser was open, outside it, is
+// where the keys go back to, with its cursor where the user left it.
+TEST_F(Fokus, KlawiszeWracajaDoKliknietegoWczesniej) {
+  KliknijW(okno->zaklad1);
+  BazaKlientow(*this);
+  SprawdzWewnatrz(okno->Panel10, "open");
+  KliknijW(okno->zaklad2);
+  okno->zaklad2->setCursorPosition(3);
+  KliknijW(okno->lista_kl);
+  SprawdzWewnatrz(okno->Panel10, "back in it");
+  Klik(okno->SpeedButton41);
+  SprawdzFokus(okno->zaklad2);
+  EXPECT_EQ(okno->zaklad2->cursorPosition(), 3);
 }
 }  // namespace
