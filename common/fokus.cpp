@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -133,6 +132,71 @@ class StraznikFokusu : public QObject {
     return false;
   }
 
+  // Shown; or, for a panel, shown again while open (`ponownie`), when the
+  // control the keys were in before it is kept if they are still inside.
+  void Otwarty(bool ponownie = false) {
+    doOkna_ = false;
+    if (okno_->isWindow()) {
+      wewnatrz_ = nullptr;
+      QWidget* aktywne = QApplication::activeWindow();
+      if (aktywne && aktywne != okno_) ponizej_ = aktywne;
+      Zapamietaj(ponizej_ ? Kontrolka(BezEdytora(ponizej_->focusWidget())) : nullptr);
+      return;
+    }
+    if (!ponownie) {
+      wewnatrz_ = nullptr;
+      Zapamietaj(nullptr);
+    }
+    QWidget* okno = okno_->window();
+    QWidget* fokus = okno->focusWidget();
+    QWidget* w = Kontrolka(BezEdytora(fokus));
+    if (!Wewnatrz(w)) {
+      Zapamietaj(w);
+      stan_.Zapisz(poprzedni_);
+      stanZapisany_ = true;
+    }
+    if (!okno_->isVisible()) return;
+    // Opened beneath a panel already open: the keys stay in the one on top.
+    if (Zakryta(okno_)) {
+      QWidget* gora = NajwyzszyPanel(okno);
+      if (!gora->isAncestorOf(fokus)) Straznik(gora)->Wejdz();
+    } else if (!Wewnatrz(fokus)) {
+      Wejdz();
+    }
+  }
+
+  // Found by name: the watched widget holds one guard and nothing else of that name.
+  static StraznikFokusu* Straznik(QWidget* w) {
+    return static_cast<StraznikFokusu*>(w->findChild<QObject*>(QLatin1String(kStraznik), Qt::FindDirectChildrenOnly));
+  }
+
+  // An open panel stacked above `w` lies over part of it.
+  static bool Zakryta(const QWidget* w) {
+    for (StraznikFokusu* s : g_panele) {
+      const QWidget* p = s->okno_;
+      if (p->isVisible() && Nad(p, w) && WOknie(p).intersects(WOknie(w))) return true;
+    }
+    return false;
+  }
+
+  static QWidget* NajwyzszyPanel(const QWidget* okno) {
+    QWidget* gora = nullptr;
+    for (StraznikFokusu* s : g_panele) {
+      QWidget* p = s->okno_;
+      if (p->isVisible() && p->window() == okno && (!gora || Nad(p, gora))) gora = p;
+    }
+    return gora;
+  }
+
+  // Nothing the user was in is there to take the keys: the panel open on top
+  // takes them, or the window's own place, or the window itself.
+  static void ZostawWOknie(QWidget* okno) {
+    if (QWidget* gora = NajwyzszyPanel(okno))
+      if (Straznik(gora)->Wejdz()) return;
+    QWidget* w = MiejsceDomyslne::Kontrolka(okno);
+    (MozeMiecFokus(w) && !Zakryta(w) ? w : okno)->setFocus(Qt::OtherFocusReason);
+  }
+
  private:
   bool Wewnatrz(const QWidget* w) const { return w && okno_->isAncestorOf(w); }
   QWidget* Ponizej() const { return okno_->isWindow() ? ponizej_.data() : okno_->window(); }
@@ -163,44 +227,6 @@ class StraznikFokusu : public QObject {
     stanZapisany_ = false;
   }
 
- public:
-  // Shown; or, for a panel, shown again while open (`ponownie`), when the
-  // control the keys were in before it is kept if they are still inside.
-  void Otwarty(bool ponownie = false) {
-    doOkna_ = false;
-    if (okno_->isWindow()) {
-      wewnatrz_ = nullptr;
-      QWidget* aktywne = QApplication::activeWindow();
-      if (aktywne && aktywne != okno_) ponizej_ = aktywne;
-      Zapamietaj(ponizej_ ? Kontrolka(BezEdytora(ponizej_->focusWidget())) : nullptr);
-      return;
-    }
-    if (!ponownie) {
-      wewnatrz_ = nullptr;
-      Zapamietaj(nullptr);
-    }
-    QWidget* okno = okno_->window();
-    QWidget* fokus = okno->focusWidget();
-    QWidget* w = Kontrolka(BezEdytora(fokus));
-    if (!Wewnatrz(w)) {
-      Zapamietaj(w);
-      stan_.Zapisz(poprzedni_);
-      stanZapisany_ = true;
-    }
-    if (!okno_->isVisible()) return;
-    // Opened beneath a panel already open: the keys stay in the one on top.
-    for (StraznikFokusu* s : g_panele) {
-      QWidget* p = s->okno_;
-      if (p->isVisible() && Nad(p, okno_) && WOknie(p).intersects(WOknie(okno_))) {
-        QWidget* gora = NajwyzszyPanel(okno);
-        if (!gora->isAncestorOf(fokus)) Straznik(gora)->Wejdz();
-        return;
-      }
-    }
-    if (!Wewnatrz(fokus)) Wejdz();
-  }
-
- private:
   void Zamkniety() {
     const bool doOkna = std::exchange(doOkna_, false);
     if (okno_->isWindow()) {
@@ -235,40 +261,6 @@ class StraznikFokusu : public QObject {
     return MozeMiecFokus(w) && w->window() == okno && !Wewnatrz(w) && !Zakryta(w);
   }
 
-
- public:
-  // Found by name: the watched widget holds one guard and nothing else of that name.
-  static StraznikFokusu* Straznik(QWidget* w) {
-    return static_cast<StraznikFokusu*>(w->findChild<QObject*>(QLatin1String(kStraznik), Qt::FindDirectChildrenOnly));
-  }
-
-  static bool Zakryta(const QWidget* w) {
-    for (StraznikFokusu* s : g_panele) {
-      const QWidget* p = s->okno_;
-      if (p->isVisible() && Nad(p, w) && WOknie(p).intersects(WOknie(w))) return true;
-    }
-    return false;
-  }
-
-  static QWidget* NajwyzszyPanel(const QWidget* okno) {
-    QWidget* gora = nullptr;
-    for (StraznikFokusu* s : g_panele) {
-      QWidget* p = s->okno_;
-      if (p->isVisible() && p->window() == okno && (!gora || Nad(p, gora))) gora = p;
-    }
-    return gora;
-  }
-
-  // Nothing the user was in is there to take the keys: the panel open on top
-  // takes them, or the window's own place, or the window itself.
-  static void ZostawWOknie(QWidget* okno) {
-    if (QWidget* gora = NajwyzszyPanel(okno))
-      if (Straznik(gora)->Wejdz()) return;
-    QWidget* w = MiejsceDomyslne::Kontrolka(okno);
-    (MozeMiecFokus(w) && !Zakryta(w) ? w : okno)->setFocus(Qt::OtherFocusReason);
-  }
-
- private:
   QWidget* okno_;
   QPointer<QWidget> wejscie_;
   QPointer<QWidget> poprzedni_;  // the control that last held the keys outside it
@@ -281,8 +273,7 @@ class StraznikFokusu : public QObject {
 }  // namespace
 
 void OddawajFokus(QWidget* okno, QWidget* wejscie) {
-  if (!okno->findChild<QObject*>(QLatin1String(kStraznik), Qt::FindDirectChildrenOnly))
-    new StraznikFokusu(okno, wejscie);
+  if (!StraznikFokusu::Straznik(okno)) new StraznikFokusu(okno, wejscie);
 }
 
 void PokazPanel(QWidget* panel) {

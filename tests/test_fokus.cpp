@@ -162,7 +162,6 @@ using Panel = PrzypadekPanelu<Fokus>;
 
 QWidget* Siatka(Fokus& f) { return f.okno->lista; }
 QWidget* ZakladDrugi(Fokus& f) { return f.okno->zaklad2; }
-QWidget* NrWspolny(Fokus& f) { return f.okno->nr_wspolny; }
 void PanelKontrolny(Fokus& f) { f.Klik(f.okno->SpeedButton9); }
 void PanelKontrolnyIDaneFirmy(Fokus& f) {
   PanelKontrolny(f);
