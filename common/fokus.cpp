@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -52,11 +53,6 @@ bool PrzyjmujeTab(QWidget* w, bool dalej, const QWidget* od) {
          w->isEnabled();
 }
 
-QWidget* PierwszaKontrolka(QWidget* panel) {
-  for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain())
-    if (panel->isAncestorOf(w) && PrzyjmujeTab(w, true, nullptr)) return w;
-  return nullptr;
-}
 
 // What a date picker's edit showed, so that it keeps the part the user was in.
 struct StanDaty {
@@ -107,16 +103,22 @@ class StraznikFokusu : public QObject {
   QWidget* Okno() const { return okno_; }
   void DoOkna() { doOkna_ = true; }
 
-  // The keys into the panel: the control of it the user was in, or the one
-  // it opens with; the panel itself when none of its controls can take them.
+  // The keys into the panel: the control of it the user was in, else the one
+  // it opens with, else its first control that Tab reaches; only one that no
+  // open panel covers. The panel itself when none of them can take them.
   bool Wejdz() {
-    for (QWidget* w : {wewnatrz_.data(), wejscie_.data(), PierwszaKontrolka(okno_)})
-      if (MozeMiecFokus(w) && Wewnatrz(w)) {
-        // The style draws the focus frame, so that the user sees where the keys went.
-        okno_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        w->setFocus(Qt::OtherFocusReason);
-        return true;
-      }
+    auto dostepna = [this](QWidget* w) { return MozeMiecFokus(w) && Wewnatrz(w) && w != okno_ && !Zakryta(w); };
+    QWidget* cel = nullptr;
+    for (QWidget* w : {wewnatrz_.data(), wejscie_.data()})
+      if (!cel && dostepna(w)) cel = w;
+    for (QWidget* w = okno_->nextInFocusChain(); !cel && w && w != okno_; w = w->nextInFocusChain())
+      if (PrzyjmujeTab(w, true, nullptr) && dostepna(w)) cel = w;
+    if (cel) {
+      // The style draws the focus frame, so that the user sees where the keys went.
+      okno_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+      cel->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
     if (!MozeMiecFokus(okno_)) return false;
     okno_->setFocus(Qt::OtherFocusReason);
     return true;
@@ -132,8 +134,8 @@ class StraznikFokusu : public QObject {
     return false;
   }
 
-  // Shown; or, for a panel, shown again while open (`ponownie`), when the
-  // control the keys were in before it is kept if they are still inside.
+  // Shown; or, for a panel, shown again while open (`ponownie`), when it
+  // keeps its way back and the control the keys were last in.
   void Otwarty(bool ponownie = false) {
     doOkna_ = false;
     if (okno_->isWindow()) {
@@ -143,26 +145,22 @@ class StraznikFokusu : public QObject {
       Zapamietaj(ponizej_ ? Kontrolka(BezEdytora(ponizej_->focusWidget())) : nullptr);
       return;
     }
-    if (!ponownie) {
-      wewnatrz_ = nullptr;
-      Zapamietaj(nullptr);
-    }
     QWidget* okno = okno_->window();
     QWidget* fokus = okno->focusWidget();
     QWidget* w = Kontrolka(BezEdytora(fokus));
-    if (!Wewnatrz(w)) {
+    // The way back is the control that held the keys as it opened, wherever
+    // it lies; shown again, only one outside every open panel replaces it.
+    if (!ponownie) {
+      wewnatrz_ = nullptr;
+      poprzedni_ = nullptr;
+    }
+    if (!ponownie || (!Wewnatrz(w) && !WOtwartymPanelu(w))) {
       Zapamietaj(w);
       stan_.Zapisz(poprzedni_);
       stanZapisany_ = true;
     }
-    if (!okno_->isVisible()) return;
-    // Opened beneath a panel already open: the keys stay in the one on top.
-    if (Zakryta(okno_)) {
-      QWidget* gora = NajwyzszyPanel(okno);
-      if (!gora->isAncestorOf(fokus)) Straznik(gora)->Wejdz();
-    } else if (!Wewnatrz(fokus)) {
-      Wejdz();
-    }
+    // It takes the keys, also beneath a panel that stays above it.
+    if (okno_->isVisible() && !Wewnatrz(fokus)) Wejdz();
   }
 
   // Found by name: the watched widget holds one guard and nothing else of that name.
@@ -188,18 +186,24 @@ class StraznikFokusu : public QObject {
     return gora;
   }
 
-  // Nothing the user was in is there to take the keys: the panel open on top
-  // takes them, or the window's own place, or the window itself.
-  static void ZostawWOknie(QWidget* okno) {
-    if (QWidget* gora = NajwyzszyPanel(okno))
-      if (Straznik(gora)->Wejdz()) return;
-    QWidget* w = MiejsceDomyslne::Kontrolka(okno);
-    (MozeMiecFokus(w) && !Zakryta(w) ? w : okno)->setFocus(Qt::OtherFocusReason);
+ private:
+  // `w` is the watched widget or lies in it.
+  bool Wewnatrz(const QWidget* w) const { return w && (w == okno_ || okno_->isAncestorOf(w)); }
+  QWidget* Ponizej() const { return okno_->isWindow() ? ponizej_.data() : okno_->window(); }
+
+  static bool WOtwartymPanelu(const QWidget* w) {
+    for (StraznikFokusu* s : g_panele)
+      if (s->okno_->isVisible() && s->Wewnatrz(w)) return true;
+    return false;
   }
 
- private:
-  bool Wewnatrz(const QWidget* w) const { return w && okno_->isAncestorOf(w); }
-  QWidget* Ponizej() const { return okno_->isWindow() ? ponizej_.data() : okno_->window(); }
+  // The guard of the innermost watched panel `w` lies in.
+  static StraznikFokusu* PanelKontrolki(const QWidget* w) {
+    StraznikFokusu* wynik = nullptr;
+    for (StraznikFokusu* s : g_panele)
+      if (s->Wewnatrz(w) && (!wynik || wynik->okno_->isAncestorOf(s->okno_))) wynik = s;
+    return wynik;
+  }
 
   void Zapamietaj(QWidget* w) {
     if (w == poprzedni_) return;
@@ -223,6 +227,8 @@ class StraznikFokusu : public QObject {
       wewnatrz_ = w;
       return;
     }
+    // A control of another panel leads nowhere once that panel closes.
+    if (WOtwartymPanelu(w)) return;
     Zapamietaj(w);
     stanZapisany_ = false;
   }
@@ -235,35 +241,48 @@ class StraznikFokusu : public QObject {
       if (aktywne && aktywne != okno_) return;
       QWidget* okno = ponizej_;
       if (!MozeMiecFokus(okno)) return;
-      if (Dostepna(poprzedni_, okno)) {
-        if (okno->focusWidget() != poprzedni_) Oddaj();
-      } else {
-        ZostawWOknie(okno);
-      }
+      Wroc(okno);
       okno->activateWindow();
       return;
     }
     QWidget* okno = okno_->window();
     if (!Wewnatrz(okno->focusWidget())) return;
     if (doOkna) okno->setFocus(Qt::OtherFocusReason);
-    else if (Dostepna(poprzedni_, okno)) Oddaj();
-    else ZostawWOknie(okno);
+    else Wroc(okno);
   }
 
-  // The control that held the keys before gets them as it left them.
-  void Oddaj() {
+  // Back along the ways back: this one's, then, while a way back lies in a
+  // panel that cannot give it the keys, that panel's, each panel once; then
+  // into the panel open on top; then to the window's own place, or the
+  // window itself, where keys do nothing.
+  void Wroc(QWidget* okno) {
+    std::vector<const StraznikFokusu*> przebyte{this};
+    for (const StraznikFokusu* s = this; s;) {
+      QWidget* w = s->poprzedni_;
+      if (!w) break;
+      if (w->window() == okno && MozeMiecFokus(w) && !Wewnatrz(w) && !Zakryta(w)) {
+        if (okno->focusWidget() != w) s->Oddaj();
+        return;
+      }
+      s = PanelKontrolki(w);
+      if (std::find(przebyte.begin(), przebyte.end(), s) != przebyte.end()) break;
+      przebyte.push_back(s);
+    }
+    if (QWidget* gora = NajwyzszyPanel(okno))
+      if (Straznik(gora)->Wejdz()) return;
+    QWidget* w = MiejsceDomyslne::Kontrolka(okno);
+    (MozeMiecFokus(w) && !Zakryta(w) ? w : okno)->setFocus(Qt::OtherFocusReason);
+  }
+
+  // Its way back gets the keys as it left them.
+  void Oddaj() const {
     poprzedni_->setFocus(Qt::OtherFocusReason);
     if (stan_.edycja && poprzedni_->isAncestorOf(stan_.edycja)) stan_.Przywroc();
   }
 
-  // Shown in `okno`, outside this panel, and no open panel covers it.
-  bool Dostepna(const QWidget* w, const QWidget* okno) const {
-    return MozeMiecFokus(w) && w->window() == okno && !Wewnatrz(w) && !Zakryta(w);
-  }
-
   QWidget* okno_;
   QPointer<QWidget> wejscie_;
-  QPointer<QWidget> poprzedni_;  // the control that last held the keys outside it
+  QPointer<QWidget> poprzedni_;  // the way back: the control that held the keys as it opened, or later outside every open panel
   QPointer<QWidget> wewnatrz_;   // the control of the panel the keys were last in
   QPointer<QWidget> ponizej_;    // a window's: the window active when it was shown
   StanDaty stan_;
@@ -301,7 +320,7 @@ bool TabPodPanelami(QWidget* okno, bool dalej) {
   QWidget* zakres = nullptr;
   for (StraznikFokusu* s : g_panele) {
     QWidget* p = s->Okno();
-    if (p->isVisible() && p->isAncestorOf(od) && (!zakres || zakres->isAncestorOf(p))) zakres = p;
+    if (p->isVisible() && (p == od || p->isAncestorOf(od)) && (!zakres || zakres->isAncestorOf(p))) zakres = p;
   }
   QWidget* cel = nullptr;
   for (QWidget* w = od->nextInFocusChain(); w && w != od; w = w->nextInFocusChain()) {

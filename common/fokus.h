@@ -11,14 +11,16 @@
 #include <QWidget>
 
 // `okno` is a panel or chooser (a child widget) or a window of its own.
-// A panel that opens takes the keys into `wejscie` (or, without it, into its
-// first control that Tab reaches, or into itself when it has none), unless a
-// panel already open covers it: then the keys stay in the one on top.
-// When it, or a window, hides with the keys inside, they go back to the
-// control that last held them outside it, when that control is shown and no
-// open panel covers it; else into the panel open on top; else to the
-// window's own place (`UstawMiejsceDomyslne`), or the window itself, where
-// keys do nothing. The keys go back moving no cursor and selecting no text.
+// A panel that opens takes the keys, also beneath a panel that stays above
+// it: into `wejscie`, else into its first control that Tab reaches, counting
+// only controls no open panel covers; else into itself, where keys do nothing.
+// Its way back is the control that held the keys as it opened, replaced by
+// each control outside every open panel the keys move to while it is open.
+// When it, or a window, hides with the keys inside, they go to that way back
+// when it is shown and uncovered; else to the way back of the panel that
+// control lies in, and so on; else into the panel open on top; else to the
+// window's own place (`UstawMiejsceDomyslne`), or the window itself. The
+// keys go back moving no cursor and selecting no text.
 void OddawajFokus(QWidget* okno, QWidget* wejscie = nullptr);
 
 // Shows the watched `panel`; when it is open already, it takes the keys as

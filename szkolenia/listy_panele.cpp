@@ -6,6 +6,7 @@
 #include "pomoc.h"
 
 #include <QAbstractItemView>
+#include <QInputMethodEvent>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
@@ -32,7 +33,10 @@ class ZrodloWyboru : public QObject {
       o->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && !klawisz) {
+    // Text an input method commits (a compose or dead key) is typed as well.
+    const bool pisze = e->type() == QEvent::KeyPress ||
+                       (e->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty());
+    if (pisze && !klawisz) {
       klawisz = true;
       // Over once the key is handled, whatever handles it.
       QTimer::singleShot(0, this, [this] { klawisz = false; });

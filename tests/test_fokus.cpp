@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -206,6 +207,17 @@ const Panel kPanele[] = {
      [](Fokus& f) -> QWidget* { return f.okno->Panel2; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton11); }, true},
     {"PanelKontrolnyAkceptuj", kWszedzie, PanelKontrolny, [](Fokus& f) -> QWidget* { return f.okno->Panel2; }, true,
      [](Fokus& f) { f.Klik(f.okno->SpeedButton10); }, false},
+    // A cell of the form table edited, which Tab never reaches.
+    {"PanelKontrolnyTabelaForm", kWszedzie,
+     [](Fokus& f) {
+       PanelKontrolny(f);
+       StringGrid* formy = f.okno->formy_szkolenia;
+       formy->UstawBiezaca(1, 2);
+       QTest::mouseClick(formy->viewport(), Qt::LeftButton, {}, formy->visualRect(formy->currentIndex()).center());
+       Pisz("k");
+       EXPECT_NE(formy->indexWidget(formy->currentIndex()), nullptr) << "no editor";
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel2; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton11); }, true},
     {"Raport", kWszedzie, [](Fokus& f) { f.Klik(f.okno->SpeedButton6); },
      [](Fokus& f) -> QWidget* { return f.okno->Panel3; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton13); }, true},
     {"Pomoc", kWszedzie, [](Fokus& f) { f.Klik(f.okno->SpeedButton15); },
@@ -259,22 +271,6 @@ const Panel kPanele[] = {
     // Typed text keeps the row's type, and what follows the first letter goes nowhere.
     {"TypWierszaWpisanyTekst", {Start::Lista}, TypWiersza, [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false,
      [](Fokus&) { Pisz("PPOMOC"); }, true, OknoGlowne},
-    // Opened beneath the type chooser, the control panel leaves it the keys.
-    {"TypWierszaPodPanelemStrzalka", {Start::Lista},
-     [](Fokus& f) {
-       TypWiersza(f);
-       PanelKontrolny(f);
-     },
-     [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false, [](Fokus& f) { f.Klawisz(Qt::Key_Down); }, false,
-     OknoGlowne},
-    // Closed over the control panel: the grid it came from is covered, the panel takes the keys.
-    {"TypWierszaPodPanelemPrzycisk", {Start::Lista},
-     [](Fokus& f) {
-       TypWiersza(f);
-       PanelKontrolny(f);
-     },
-     [](Fokus& f) -> QWidget* { return f.okno->Panel9; }, false, [](Fokus& f) { f.Klik(f.okno->SpeedButton49); }, true,
-     PierwszePolePanelu},
     {"BazaKlientowZaniechaj", kWszedzie, BazaKlientow, [](Fokus& f) -> QWidget* { return f.okno->Panel10; }, true,
      [](Fokus& f) { f.Klik(f.okno->SpeedButton41); }, true},
     {"BazaKlientowWybor", kWszedzie, BazaKlientow, [](Fokus& f) -> QWidget* { return f.okno->Panel10; }, true,
@@ -292,6 +288,25 @@ const Panel kPanele[] = {
        f.Tik();  // the row just filled gets its type and dates now, not while keys are typed
      },
      false},
+    // Panels closed in turn: each goes back the way it came, past a panel already gone.
+    {"BazaKlientowPodPanelemKontrolnym", kWszedzie,
+     [](Fokus& f) {
+       BazaKlientow(f);
+       PanelKontrolny(f);
+       f.Klik(f.okno->SpeedButton11);
+       SprawdzFokus(f.okno->lista_kl);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel10; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton41); },
+     true},
+    {"PanelKontrolnyPoZamknietymTypie", {Start::Lista},
+     [](Fokus& f) {
+       TypWiersza(f);
+       PanelKontrolny(f);
+       f.Klik(f.okno->SpeedButton49);
+       EXPECT_TRUE(f.okno->Panel9->isHidden());
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel2; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton11); },
+     true},
     // The company data form over the control panel: back to the panel's control the user was in.
     {"DaneFirmyRezygnuj", kWszedzie, PanelKontrolnyIDaneFirmy, [](Fokus& f) -> QWidget* { return f.firma.get(); },
      true, [](Fokus& f) { f.Klik(f.firma->SpeedButton1); }, true, NrWspolnyPo},
@@ -409,6 +424,121 @@ TEST_P(FokusPoZamknieciu, KlawiszeTamGdziePracujeUzytkownik) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPoZamknieciu, ::testing::ValuesIn(kPrzypadki), NazwaPrzypadku<Fokus>);
+
+// A panel opened while the type chooser is open: the chooser stays drawn
+// above it, but the keys go into the new panel, so that a key meant for it
+// picks no type for the row it covers.
+struct PodWyborem {
+  const char* nazwa;
+  std::function<void(Fokus&)> otworz;
+  std::function<QWidget*(Fokus&)> panel;
+  // The control that takes the keys; nullptr: the panel itself, every control of it being covered.
+  std::function<QWidget*(Fokus&)> wejscie;
+  std::function<QAbstractButton*(Fokus&)> zamknij;
+};
+void PrintTo(const PodWyborem& p, std::ostream* os) { *os << p.nazwa; }
+
+const PodWyborem kPodWyborem[] = {
+    {"PanelKontrolny", PanelKontrolny, [](Fokus& f) -> QWidget* { return f.okno->Panel2; },
+     [](Fokus& f) -> QWidget* { return f.okno->num_wsp; },
+     [](Fokus& f) -> QAbstractButton* { return f.okno->SpeedButton11; }},
+    {"Pomoc", [](Fokus& f) { f.Klik(f.okno->SpeedButton15); }, [](Fokus& f) -> QWidget* { return f.okno->Panel4; },
+     Nic, [](Fokus& f) -> QAbstractButton* { return f.okno->SpeedButton16; }},
+    {"BazaUczestnikow", [](Fokus& f) { f.Klik(f.okno->SpeedButton46); },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel11; }, Nic,
+     [](Fokus& f) -> QAbstractButton* { return f.okno->SpeedButton48; }},
+    {"BazaKlientow", BazaKlientow, [](Fokus& f) -> QWidget* { return f.okno->Panel10; }, Nic,
+     [](Fokus& f) -> QAbstractButton* { return f.okno->SpeedButton41; }},
+};
+
+struct FokusPodWyborem : Fokus, ::testing::WithParamInterface<std::tuple<PodWyborem, bool>> {};
+
+TEST_P(FokusPodWyborem, NowyPanelBierzeKlawisze) {
+  const auto& [p, wWyborze] = GetParam();
+  TypWiersza(*this);
+  ASSERT_TRUE(okno->Panel9->isVisible());
+  // An earlier pick left the chooser showing another type than the row's.
+  okno->lista_typow->setCurrentIndex(okno->lista_typow->findText("PPOMOC"));
+  if (wWyborze) {
+    SprawdzWewnatrz(okno->Panel9, "chooser");
+  } else {
+    KliknijW(okno->zaklad2);
+    okno->zaklad2->setCursorPosition(5);
+  }
+  const QStringList stan = Stan();
+
+  p.otworz(*this);
+  QWidget* panel = p.panel(*this);
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_TRUE(okno->Panel9->isVisible());
+  QWidget* wejscie = p.wejscie(*this);
+  EXPECT_EQ(Nazwa(QApplication::focusWidget()), Nazwa(wejscie ? wejscie : panel));
+  const QRect wybor(okno->Panel9->mapTo(okno.get(), QPoint()), okno->Panel9->size());
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+    QWidget* f = QApplication::focusWidget();
+    SprawdzWewnatrz(panel, "Tab");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f != panel && QRect(f->mapTo(okno.get(), QPoint()), f->size()).intersects(wybor))
+        << Nazwa(f) << " lies under the chooser";
+  }
+
+  Klawisz(Qt::Key_Down);
+  Pisz("abc");
+  EXPECT_TRUE(okno->Panel9->isVisible());
+  EXPECT_EQ(Roznice(Stan(), stan), "");
+
+  Klik(p.zamknij(*this));
+  EXPECT_TRUE(okno->Panel9->isVisible());
+  if (wWyborze) {
+    SprawdzFokus(okno->lista_typow);
+  } else {
+    SprawdzFokus(okno->zaklad2);
+    EXPECT_EQ(okno->zaklad2->cursorPosition(), 5);
+    Pisz("QQQ");
+    EXPECT_EQ(okno->zaklad2->text(), "LiniaQQQ druga");
+  }
+  EXPECT_EQ(okno->lista->Cells(5, 1), "BHP admin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusPodWyborem, ::testing::Combine(::testing::ValuesIn(kPodWyborem), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<PodWyborem, bool>>& i) {
+                           return std::string(std::get<0>(i.param).nazwa) +
+                                  (std::get<1>(i.param) ? "_ZWyboru" : "_ZPola");
+                         });
+
+// Clicked into, the chooser above a panel opened after it has the keys, and a
+// key there picks for its row although the panel covers it; the keys after
+// the pick go to no control.
+TEST_F(Fokus, WyborNadPanelemPoKliknieciu) {
+  TypWiersza(*this);
+  PanelKontrolny(*this);
+  KliknijW(okno->lista_typow->lineEdit());
+  SprawdzWewnatrz(okno->Panel9, "clicked");
+  okno->lista_typow->setCurrentIndex(okno->lista_typow->findText("PPOMOC"));
+  Klawisz(Qt::Key_Down);
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_TRUE(okno->Panel2->isVisible());
+  EXPECT_EQ(okno->lista->Cells(5, 1), "PPOŻ");
+  SprawdzFokus(okno.get());
+}
+
+// Text an input method commits into the type chooser is typed text: the
+// chooser closes, the type stays, and the keys after it go to no control.
+TEST_F(Fokus, WyborTypuPrzezMetodeWprowadzania) {
+  TypWiersza(*this);
+  ASSERT_TRUE(okno->Panel9->isVisible());
+  const QStringList stan = Stan();
+  QWidget* f = QApplication::focusWidget();
+  ASSERT_TRUE(f && okno->Panel9->isAncestorOf(f)) << Nazwa(f);
+  QInputMethodEvent e;
+  e.setCommitString(QStringLiteral("ó"));
+  QApplication::sendEvent(f, &e);
+  Pisz("xyz");
+  EXPECT_TRUE(okno->Panel9->isHidden());
+  EXPECT_EQ(Roznice(Stan(), stan), "");
+  SprawdzFokus(okno.get());
+}
 // A part of a date picked with one click is still the part the keys replace
 // when a panel or a window that took the keys closes.
 TEST_F(Fokus, DataZachowujeCzescPoZamknieciu) {

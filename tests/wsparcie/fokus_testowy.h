@@ -68,9 +68,15 @@ inline void SprawdzEdycje(const std::vector<StanEdycji>& przed, const QWidget* c
 }
 
 // The focus is on `cel` (or in it: the cell editor of a grid), and no edit
-// holds it with its text selected.
+// holds it with its text selected. A window as `cel`: no control of it holds
+// the keys, and it is the active one.
 inline void SprawdzFokus(const QWidget* cel) {
   QWidget* f = QApplication::focusWidget();
+  if (cel && cel->isWindow()) {
+    EXPECT_TRUE(!f || f == cel) << "focus on " << Nazwa(f) << ", not with the window";
+    EXPECT_EQ(QApplication::activeWindow(), cel) << Nazwa(QApplication::activeWindow());
+    return;
+  }
   EXPECT_TRUE(f && cel && (f == cel || cel->isAncestorOf(f))) << "focus on " << Nazwa(f) << ", not on " << Nazwa(cel);
   if (auto* e = qobject_cast<QLineEdit*>(f)) EXPECT_FALSE(e->hasSelectedText()) << Nazwa(e) << " selected";
 }
@@ -215,12 +221,12 @@ std::string NazwaPary(const ::testing::TestParamInfo<ParaPanelu<F>>& i) {
   return std::string(std::get<0>(i.param).nazwa) + "_" + NazwaStartu(std::get<1>(i.param));
 }
 
-// The keys are inside `w`: in a control of it, or, for a window with no
-// control that takes them, with the window.
+// The keys are inside `w`: in a control of it, or with it when none of its
+// controls takes them.
 inline void SprawdzWewnatrz(const QWidget* w, const char* kiedy) {
   QWidget* f = QApplication::focusWidget();
   const bool wOknie = w->isWindow() && !f && QApplication::activeWindow() == w;
-  EXPECT_TRUE(wOknie || (f && w->isAncestorOf(f))) << kiedy << ": focus on " << Nazwa(f) << ", outside " << Nazwa(w);
+  EXPECT_TRUE(wOknie || (f && (f == w || w->isAncestorOf(f)))) << kiedy << ": focus on " << Nazwa(f) << ", outside " << Nazwa(w);
 }
 
 // Every edit outside `w` holds what it held.
