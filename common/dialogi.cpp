@@ -28,11 +28,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <iterator>
 
+#include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "bledy.h"
@@ -290,11 +293,12 @@ void BezLaczy(QFileDialog& d, const pliki::PrzejscieDlaQt& przejscie) {
 }
 
 // An ending by SIGTERM, SIGHUP or SIGINT while a file dialog goes through links
-// would leave their temporary folder behind: from Pilnuj on until it goes, such
-// a signal removes what the links made and then ends the program as it would
-// have, with nothing asked and no answer taken from the dialog. The handler
-// only reads what was written for it beforehand and makes plain system calls.
-class SprzatanieNaSygnal {
+// would leave their temporary folder behind. Each folder and link is made here,
+// its path written for the handler before it exists; such a signal removes
+// what was made and then ends the program as it would have, with nothing asked
+// and no answer taken from the dialog. The handler only reads what was written
+// for it beforehand and makes plain system calls.
+class SprzatanieNaSygnal final : public pliki::PrzejscieDlaQt::Zakladanie {
  public:
   SprzatanieNaSygnal() = default;
   SprzatanieNaSygnal(const SprzatanieNaSygnal&) = delete;
@@ -304,25 +308,47 @@ class SprzatanieNaSygnal {
       if (zmieniony_[i]) ::sigaction(kSygnaly[i], &poprzedni_[i], nullptr);
     if (pilnuje_) uzyte_.store(poczatek_, std::memory_order_release);
   }
-  void Pilnuj(const pliki::PrzejscieDlaQt& przejscie) {
-    const QList<QByteArray> sciezki = przejscie.DoUsuniecia();
-    if (sciezki.isEmpty() || pilnuje_) return;
-    // After the paths of the dialogs already open, for a dialog opened from another.
-    poczatek_ = uzyte_.load(std::memory_order_acquire);
-    std::size_t koniec = poczatek_;
-    for (const QByteArray& s : sciezki) {
-      const std::size_t dlugosc = std::size_t(s.size()) + 1;
-      if (koniec + dlugosc > sizeof sciezki_) return;
-      std::memcpy(sciezki_ + koniec, s.constData(), dlugosc);
-      koniec += dlugosc;
+  int Zaloz(const QByteArray& sciezka, const char* cel) override {
+    Pilnuj();
+    const std::size_t od = uzyte_.load(std::memory_order_relaxed);
+    const std::size_t dlugosc = std::size_t(sciezka.size()) + 1;
+    if (od + dlugosc > sizeof sciezki_) return ENAMETOOLONG;  // what the handler cannot know is not made
+    // Writing the path and making it are one step. On this thread such a
+    // signal waits until the step is done; on another, the handler waits for
+    // it, so the path it reads is made or taken back by then.
+    const sigset_t sygnaly = Sygnaly();
+    sigset_t dotad;
+    ::pthread_sigmask(SIG_BLOCK, &sygnaly, &dotad);
+    int wynik = EINTR;  // the program is ending: nothing more is made
+    if (!(stan_.fetch_or(kKrok) & kKoniec)) {
+      std::memcpy(sciezki_ + od, sciezka.constData(), dlugosc);
+      uzyte_.store(od + dlugosc, std::memory_order_release);
+      wynik = pliki::PrzejscieDlaQt::Zaloz(sciezka.constData(), cel);
+      if (wynik != 0) uzyte_.store(od, std::memory_order_release);
     }
-    proces_.store(::getpid());
-    uzyte_.store(koniec, std::memory_order_release);
+    stan_.fetch_and(~kKrok);
+    ::pthread_sigmask(SIG_SETMASK, &dotad, nullptr);
+    return wynik;
+  }
+
+ private:
+  static constexpr int kSygnaly[] = {SIGTERM, SIGHUP, SIGINT};
+  static sigset_t Sygnaly() {
+    sigset_t s;
+    sigemptyset(&s);
+    for (const int sygnal : kSygnaly) sigaddset(&s, sygnal);
+    return s;
+  }
+  // Before the first path is written: the handler, and where this dialog's paths start.
+  void Pilnuj() {
+    if (pilnuje_) return;
     pilnuje_ = true;
+    // After the paths of the dialogs already open, for a dialog opened from another.
+    poczatek_ = uzyte_.load(std::memory_order_relaxed);
+    proces_.store(::getpid());
     struct sigaction usun{};
     usun.sa_handler = UsunIZakoncz;
-    sigemptyset(&usun.sa_mask);
-    for (const int sygnal : kSygnaly) sigaddset(&usun.sa_mask, sygnal);
+    usun.sa_mask = Sygnaly();
     for (std::size_t i = 0; i < std::size(kSygnaly); ++i) {
       ::sigaction(kSygnaly[i], nullptr, &poprzedni_[i]);
       // A signal the program was started to ignore does not end it now either.
@@ -330,15 +356,19 @@ class SprzatanieNaSygnal {
       zmieniony_[i] = ::sigaction(kSygnaly[i], &usun, nullptr) == 0;
     }
   }
-
- private:
-  static constexpr int kSygnaly[] = {SIGTERM, SIGHUP, SIGINT};
   static void UsunIZakoncz(int sygnal) {
-    // Not in a process started from this one before it runs its program.
+    // Not in a process started from this one before it runs its program:
+    // there the step of the thread that made it may never end.
     if (::getpid() == proces_.load()) {
-      const std::size_t koniec = uzyte_.load(std::memory_order_acquire);
-      for (std::size_t i = 0; i < koniec; i += std::strlen(sciezki_ + i) + 1)
-        if (::unlink(sciezki_ + i) != 0) ::rmdir(sciezki_ + i);
+      stan_.fetch_or(kKoniec);
+      while (stan_.load() & kKrok) ::poll(nullptr, 0, 1);
+      // From the last one made: a link before the folder it is in.
+      for (std::size_t koniec = uzyte_.load(std::memory_order_acquire); koniec > 0;) {
+        std::size_t poczatek = koniec - 1;
+        while (poczatek > 0 && sciezki_[poczatek - 1] != '\0') --poczatek;
+        if (::unlink(sciezki_ + poczatek) != 0) ::rmdir(sciezki_ + poczatek);
+        koniec = poczatek;
+      }
     }
     struct sigaction domyslna{};
     domyslna.sa_handler = SIG_DFL;
@@ -347,10 +377,17 @@ class SprzatanieNaSygnal {
     // Delivered when the handler returns: the program ends by this signal.
     ::raise(sygnal);
   }
-  // The paths to remove, each ending in a zero byte, one after another.
+  // The paths to remove, each ending in a zero byte, in the order they were
+  // made. Only the GUI thread, where the dialogs run, writes them.
   static inline char sciezki_[1 << 15];
   static inline std::atomic<std::size_t> uzyte_{0};
   static inline std::atomic<pid_t> proces_{0};
+  // A step under way, and the program ending: once it ends no step begins.
+  static constexpr unsigned kKrok = 1, kKoniec = 2;
+  static inline std::atomic<unsigned> stan_{0};
+  // The handler uses them, so none may take a lock.
+  static_assert(std::atomic<std::size_t>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free &&
+                std::atomic<unsigned>::is_always_lock_free);
 
   bool pilnuje_ = false;
   std::size_t poczatek_ = 0;
@@ -364,11 +401,10 @@ std::optional<QString> WybierzPlik(const OpcjePliku& opcje, const std::function<
   ZachowajKatalog zachowaj;
   // Gone last: the links go before it.
   SprzatanieNaSygnal sprzatanie;
-  pliki::PrzejscieDlaQt przejscie;
+  pliki::PrzejscieDlaQt przejscie(&sprzatanie);
   QFileDialog d(Rodzic());
   Przygotuj(d, opcje, przejscie);
   tryb(d);
-  sprzatanie.Pilnuj(przejscie);
   const bool wybrany = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
   const QString plik = wybrany ? d.selectedFiles().first() : QString();
   BezLaczy(d, przejscie);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -440,19 +441,20 @@ bool MoznaUruchomic(const QString& sciezka) {
 }
 
 PrzejscieDlaQt::~PrzejscieDlaQt() {
-  for (const QByteArray& s : DoUsuniecia())
-    if (::unlink(s.constData()) != 0) ::rmdir(s.constData());
-}
-
-QList<QByteArray> PrzejscieDlaQt::DoUsuniecia() const {
-  QList<QByteArray> sciezki;
   for (const Lacze& l : lacza_) {
     const QByteArray lacze = Natywna(l.dlaQt);
-    sciezki << lacze;
-    if (FolderNatywny(lacze) != folder_) sciezki << FolderNatywny(lacze);
+    ::unlink(lacze.constData());
+    if (FolderNatywny(lacze) != folder_) ::rmdir(FolderNatywny(lacze).constData());
   }
-  if (!folder_.isEmpty()) sciezki << folder_;
-  return sciezki;
+  if (!folder_.isEmpty()) ::rmdir(folder_.constData());
+}
+
+int PrzejscieDlaQt::Zaloz(const char* sciezka, const char* cel) {
+  return (cel ? ::symlink(cel, sciezka) : ::mkdir(sciezka, 0700)) == 0 ? 0 : errno;
+}
+
+int PrzejscieDlaQt::ZalozDla(const QByteArray& sciezka, const char* cel) {
+  return zakladanie_ ? zakladanie_->Zaloz(sciezka, cel) : Zaloz(sciezka.constData(), cel);
 }
 
 QString PrzejscieDlaQt::DlaQt(const QString& sciezka) {
@@ -480,19 +482,27 @@ QString PrzejscieDlaQt::DlaQt(const QString& sciezka) {
   if (folder_.isEmpty()) {
     const QString nazwa = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("program")
                                                                          : QCoreApplication::applicationName();
-    QByteArray wzor = (QDir::tempPath() + QLatin1Char('/') + nazwa).toUtf8() + "-XXXXXX";
-    if (!::mkdtemp(wzor.data())) return sciezka;
-    folder_ = wzor;
+    const QByteArray przedrostek = (QDir::tempPath() + QLatin1Char('/') + nazwa).toUtf8() + '-';
+    // Named here, not by mkdtemp, so that the name is known before the folder
+    // exists; a name already taken is drawn again.
+    static constexpr char kZnaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int proba = 0; folder_.isEmpty(); ++proba) {
+      QByteArray wybrana = przedrostek;
+      for (int i = 0; i < 6; ++i) wybrana += kZnaki[QRandomGenerator::system()->bounded(int(sizeof kZnaki) - 1)];
+      const int blad = ZalozDla(wybrana, nullptr);
+      if (blad == 0) folder_ = wybrana;
+      else if (blad != EEXIST || proba == 100) return sciezka;
+    }
   }
   // Two folders that read alike get a folder each.
   QByteArray rodzic = folder_;
   if (!lacza_.isEmpty()) {
     rodzic += '/' + QByteArray::number(lacza_.size());
-    if (::mkdir(rodzic.constData(), 0700) != 0) return sciezka;
+    if (ZalozDla(rodzic, nullptr) != 0) return sciezka;
   }
   const QByteArray lacze =
       rodzic + '/' + NazwaCzytelna(std::string_view(bajty.constData() + poczatek, std::size_t(koniec - poczatek))).toUtf8();
-  if (::symlink(bajty.left(koniec).constData(), lacze.constData()) != 0) {
+  if (ZalozDla(lacze, bajty.left(koniec).constData()) != 0) {
     if (rodzic != folder_) ::rmdir(rodzic.constData());
     return sciezka;
   }

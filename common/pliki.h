@@ -108,7 +108,18 @@ bool MoznaUruchomic(const QString& sciezka);
 // path through the link.
 class PrzejscieDlaQt {
  public:
-  PrzejscieDlaQt() = default;
+  // Makes each folder and link for it, for whoever must learn a path before
+  // the folder or link exists (to remove it should the program end abruptly).
+  class Zakladanie {
+   public:
+    // As Zaloz below does; 0 or the error.
+    virtual int Zaloz(const QByteArray& sciezka, const char* cel) = 0;
+
+   protected:
+    ~Zakladanie() = default;
+  };
+  // With no `zakladanie` it makes them itself.
+  explicit PrzejscieDlaQt(Zakladanie* zakladanie = nullptr) : zakladanie_(zakladanie) {}
   ~PrzejscieDlaQt();
   PrzejscieDlaQt(const PrzejscieDlaQt&) = delete;
   PrzejscieDlaQt& operator=(const PrzejscieDlaQt&) = delete;
@@ -117,12 +128,13 @@ class PrzejscieDlaQt {
   QString DlaQt(const QString& sciezka);
   // A path Qt gave back, as the path it stands for.
   QString ZQt(const QString& sciezka) const;
-  // What it removes when it goes, in this order: each link, with the folder
-  // made for that link alone after it, and last the temporary folder. Empty
-  // while it has made nothing.
-  QList<QByteArray> DoUsuniecia() const;
+  // Makes `sciezka`: a folder only its owner may enter when `cel` is null,
+  // else a link to `cel`. 0, or the errno of the call that failed.
+  static int Zaloz(const char* sciezka, const char* cel);
 
  private:
+  int ZalozDla(const QByteArray& sciezka, const char* cel);
+  Zakladanie* zakladanie_;
   QByteArray folder_;  // the temporary folder, made when first needed
   struct Lacze {
     QString dlaQt, cel;  // the link's path for Qt, the folder it stands for

@@ -21,7 +21,6 @@
 #include <csignal>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -409,14 +408,15 @@ TEST(UruchamianieSystemowe, ArgumentyWCalosciProgramNiePotomkiemSygnalyDomyslne)
   const QString zle = d.filePath("zle");
   const QStringList argumenty = {"123.456.kom", "Komentarze dla: \"Firma\" $(touch " + zle + ") `x`; ABC ", ""};
   // Ignored here as in the programs while the program starts, then given back.
-  std::vector<struct sigaction> dotad(std::size(proces::kSygnalyPomijane));
+  constexpr int kPomijane[] = {SIGPIPE, SIGXFSZ};
+  struct sigaction dotad[std::size(kPomijane)]{};
   qulonglong pomijane = 0;
-  for (std::size_t i = 0; i < dotad.size(); ++i) {
-    ::sigaction(proces::kSygnalyPomijane[i], nullptr, &dotad[i]);
-    pomijane |= 1ULL << (proces::kSygnalyPomijane[i] - 1);
+  for (std::size_t i = 0; i < std::size(kPomijane); ++i) {
+    ::sigaction(kPomijane[i], nullptr, &dotad[i]);
+    pomijane |= 1ULL << (kPomijane[i] - 1);
   }
   proces::UstawSygnaly();
-  for (const int sygnal : proces::kSygnalyPomijane) {
+  for (const int sygnal : kPomijane) {
     struct sigaction teraz{};
     ::sigaction(sygnal, nullptr, &teraz);
     EXPECT_EQ(teraz.sa_handler, SIG_IGN) << sygnal;
@@ -427,7 +427,7 @@ TEST(UruchamianieSystemowe, ArgumentyWCalosciProgramNiePotomkiemSygnalyDomyslne)
   ::sigprocmask(SIG_BLOCK, &blokowane, &poprzednie);
   uruchamianie().UruchomProgram(program, argumenty);
   ::sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
-  for (std::size_t i = 0; i < dotad.size(); ++i) ::sigaction(proces::kSygnalyPomijane[i], &dotad[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kPomijane); ++i) ::sigaction(kPomijane[i], &dotad[i], nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(wynik); }, 10000));
   QFile w(wynik);
   ASSERT_TRUE(w.open(QIODevice::ReadOnly));

@@ -354,9 +354,11 @@ namespace {
 // the temporary folder when none is set). It starts with SIGTERM, SIGHUP and
 // SIGINT at their defaults, as from a terminal, whatever the test was started
 // with, but for `pomijany` (when not 0), which it is started to ignore.
+// `argumenty` go to the program after its name.
 class ProgramZDialogiem {
  public:
-  ProgramZDialogiem(const QString& folder, const QString& tymczasowy, const QString& wykonawczy, int pomijany) {
+  ProgramZDialogiem(const QString& folder, const QString& tymczasowy, const QString& wykonawczy, int pomijany,
+                    QList<QByteArray> argumenty = {}) {
     QList<QByteArray> srodowisko;
     for (char** e = environ; *e; ++e)
       if (!QByteArray(*e).startsWith("TMPDIR=") && !QByteArray(*e).startsWith("XDG_RUNTIME_DIR=")) srodowisko << *e;
@@ -387,8 +389,10 @@ class ProgramZDialogiem {
     pomin.sa_handler = SIG_IGN;
     if (pomijany) ::sigaction(pomijany, &pomin, &dotad);
     char program[] = OTWARTY_DIALOG;
-    char* argv[] = {program, nullptr};
-    if (::posix_spawn(&pid_, program, &akcje, &atrybuty, argv, env.data()) != 0) pid_ = -1;
+    std::vector<char*> argv{program};
+    for (QByteArray& a : argumenty) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&pid_, program, &akcje, &atrybuty, argv.data(), env.data()) != 0) pid_ = -1;
     if (pomijany) ::sigaction(pomijany, &dotad, nullptr);
     posix_spawnattr_destroy(&atrybuty);
     posix_spawn_file_actions_destroy(&akcje);
@@ -472,6 +476,41 @@ TEST(DialogiPlikow, SygnalKonczacyUsuwaFolderTymczasowy) {
     ASSERT_TRUE(stan) << "the program did not end";
     EXPECT_TRUE(WIFSIGNALED(*stan) && WTERMSIG(*stan) == p.konczacy) << *stan;
     EXPECT_EQ(program.Linia(0), QByteArray());  // no answer
+    EXPECT_EQ(QDir(tymczasowy.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList());
+  }
+}
+
+// Such a signal that comes while the links are being made, before the dialog
+// shows, removes all that was made too: just before or just after the system
+// makes the temporary folder or the link, taken by the thread making it or by
+// another one. The program ends by it with no answer taken; it may yet show
+// the dialog while the thread that took the signal ends it.
+TEST(DialogiPlikow, SygnalPrzyTworzeniuLaczaUsuwaFolderTymczasowy) {
+  DrzewoTestowe d({"Szkolenia"}, "Kursy \xB3\xF3" "d\x9F");
+  struct Przypadek {
+    int sygnal;
+    int ktory;  // 1: the temporary folder, 2: the link in it
+    const char* kiedy;  // "przed" or "po" the system makes it
+    const char* jak;  // "raise": to the thread making it; "kill": to the process
+  };
+  const Przypadek przypadki[] = {
+      {SIGTERM, 1, "przed", "raise"}, {SIGHUP, 1, "po", "raise"},  {SIGINT, 2, "przed", "raise"},
+      {SIGTERM, 2, "po", "raise"},    {SIGHUP, 1, "przed", "kill"}, {SIGINT, 1, "po", "kill"},
+      {SIGTERM, 2, "przed", "kill"},  {SIGHUP, 2, "po", "kill"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(::strsignal(p.sygnal)) + " " + p.jak + " " + p.kiedy + " " + std::to_string(p.ktory));
+    QTemporaryDir tymczasowy, wykonawczy;
+    ASSERT_TRUE(tymczasowy.isValid() && wykonawczy.isValid());
+    ProgramZDialogiem program(d.Korzen(), tymczasowy.path(), wykonawczy.path(), 0,
+                              {QByteArray::number(p.sygnal), QByteArray::number(p.ktory), p.kiedy, p.jak});
+    ASSERT_TRUE(program.Dziala());
+    const std::optional<int> stan = program.Koniec(10000);
+    ASSERT_TRUE(stan) << "the program did not end";
+    EXPECT_TRUE(WIFSIGNALED(*stan) && WTERMSIG(*stan) == p.sygnal) << *stan;
+    for (QByteArray linia = program.Linia(0); !linia.isEmpty(); linia = program.Linia(0))
+      EXPECT_FALSE(linia.startsWith("odpowiedz")) << linia.constData();
     EXPECT_EQ(QDir(tymczasowy.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               QStringList());
   }
