@@ -53,7 +53,6 @@ bool PrzyjmujeTab(QWidget* w, bool dalej, const QWidget* od) {
          w->isEnabled();
 }
 
-
 // What a date picker's edit showed, so that it keeps the part the user was in.
 struct StanDaty {
   QPointer<QLineEdit> edycja;
@@ -150,11 +149,8 @@ class StraznikFokusu : public QObject {
     QWidget* w = Kontrolka(BezEdytora(fokus));
     // The way back is the control that held the keys as it opened, wherever
     // it lies; shown again, only one outside every open panel replaces it.
-    if (!ponownie) {
-      wewnatrz_ = nullptr;
-      poprzedni_ = nullptr;
-    }
-    if (!ponownie || (!Wewnatrz(w) && !WOtwartymPanelu(w))) {
+    if (!ponownie) wewnatrz_ = nullptr;
+    if (!ponownie || (!Wewnatrz(w) && !Panel(w, true))) {
       Zapamietaj(w);
       stan_.Zapisz(poprzedni_);
       stanZapisany_ = true;
@@ -177,6 +173,16 @@ class StraznikFokusu : public QObject {
     return false;
   }
 
+  // The guard of the innermost watched panel that `w` is or lies in; only
+  // among the open ones when `otwarty`.
+  static StraznikFokusu* Panel(const QWidget* w, bool otwarty) {
+    StraznikFokusu* wynik = nullptr;
+    for (StraznikFokusu* s : g_panele)
+      if ((!otwarty || s->okno_->isVisible()) && s->Wewnatrz(w) && (!wynik || wynik->okno_->isAncestorOf(s->okno_)))
+        wynik = s;
+    return wynik;
+  }
+
   static QWidget* NajwyzszyPanel(const QWidget* okno) {
     QWidget* gora = nullptr;
     for (StraznikFokusu* s : g_panele) {
@@ -190,20 +196,6 @@ class StraznikFokusu : public QObject {
   // `w` is the watched widget or lies in it.
   bool Wewnatrz(const QWidget* w) const { return w && (w == okno_ || okno_->isAncestorOf(w)); }
   QWidget* Ponizej() const { return okno_->isWindow() ? ponizej_.data() : okno_->window(); }
-
-  static bool WOtwartymPanelu(const QWidget* w) {
-    for (StraznikFokusu* s : g_panele)
-      if (s->okno_->isVisible() && s->Wewnatrz(w)) return true;
-    return false;
-  }
-
-  // The guard of the innermost watched panel `w` lies in.
-  static StraznikFokusu* PanelKontrolki(const QWidget* w) {
-    StraznikFokusu* wynik = nullptr;
-    for (StraznikFokusu* s : g_panele)
-      if (s->Wewnatrz(w) && (!wynik || wynik->okno_->isAncestorOf(s->okno_))) wynik = s;
-    return wynik;
-  }
 
   void Zapamietaj(QWidget* w) {
     if (w == poprzedni_) return;
@@ -228,7 +220,7 @@ class StraznikFokusu : public QObject {
       return;
     }
     // A control of another panel leads nowhere once that panel closes.
-    if (WOtwartymPanelu(w)) return;
+    if (Panel(w, true)) return;
     Zapamietaj(w);
     stanZapisany_ = false;
   }
@@ -264,7 +256,7 @@ class StraznikFokusu : public QObject {
         if (okno->focusWidget() != w) s->Oddaj();
         return;
       }
-      s = PanelKontrolki(w);
+      s = Panel(w, false);
       if (std::find(przebyte.begin(), przebyte.end(), s) != przebyte.end()) break;
       przebyte.push_back(s);
     }
@@ -317,11 +309,8 @@ bool TabPodPanelami(QWidget* okno, bool dalej) {
   QWidget* od = okno->focusWidget();
   if (!od) od = okno;
   // The innermost open panel that holds the keys keeps them.
-  QWidget* zakres = nullptr;
-  for (StraznikFokusu* s : g_panele) {
-    QWidget* p = s->Okno();
-    if (p->isVisible() && (p == od || p->isAncestorOf(od)) && (!zakres || zakres->isAncestorOf(p))) zakres = p;
-  }
+  const StraznikFokusu* panel = StraznikFokusu::Panel(od, true);
+  const QWidget* zakres = panel ? panel->Okno() : nullptr;
   QWidget* cel = nullptr;
   for (QWidget* w = od->nextInFocusChain(); w && w != od; w = w->nextInFocusChain()) {
     if (w->window() != okno || (zakres && !zakres->isAncestorOf(w)) || !PrzyjmujeTab(w, dalej, od) ||

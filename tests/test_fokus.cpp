@@ -473,13 +473,13 @@ TEST_P(FokusPodWyborem, NowyPanelBierzeKlawisze) {
   ASSERT_TRUE(okno->Panel9->isVisible());
   QWidget* wejscie = p.wejscie(*this);
   EXPECT_EQ(Nazwa(QApplication::focusWidget()), Nazwa(wejscie ? wejscie : panel));
-  const QRect wybor(okno->Panel9->mapTo(okno.get(), QPoint()), okno->Panel9->size());
+  const QRect wybor = WOknie(okno->Panel9);
   for (int i = 0; i < 12; ++i) {
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
     QWidget* f = QApplication::focusWidget();
     SprawdzWewnatrz(panel, "Tab");
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f != panel && QRect(f->mapTo(okno.get(), QPoint()), f->size()).intersects(wybor))
+    EXPECT_FALSE(f != panel && WOknie(f).intersects(wybor))
         << Nazwa(f) << " lies under the chooser";
   }
 
@@ -617,7 +617,7 @@ TEST_F(Fokus, DwuklikNaTypieNieOtwieraEdytora) {
 TEST_F(Fokus, TabOmijaZakryteKontrolki) {
   BazaKlientow(*this);
   ASSERT_TRUE(okno->Panel10->isVisible());
-  const QRect chooser(okno->Panel10->mapTo(okno.get(), QPoint()), okno->Panel10->size());
+  const QRect chooser = WOknie(okno->Panel10);
   for (const bool dalej : {true, false}) {
     SCOPED_TRACE(dalej ? "Tab" : "Shift+Tab");
     KliknijW(okno->zaklad2);
@@ -630,7 +630,7 @@ TEST_F(Fokus, TabOmijaZakryteKontrolki) {
       QWidget* f = QApplication::focusWidget();
       ASSERT_NE(f, nullptr);
       odwiedzone.insert(Nazwa(f));
-      const QRect r(f->mapTo(okno.get(), QPoint()), f->size());
+      const QRect r = WOknie(f);
       const bool wewnatrz = okno->Panel10->isAncestorOf(f);
       EXPECT_TRUE(wewnatrz || !r.intersects(chooser)) << Nazwa(f) << " lies under the chooser";
       EXPECT_TRUE(wewnatrz || !wWyborze) << Nazwa(f) << " after the chooser";

@@ -25,6 +25,9 @@ inline std::string Nazwa(const QWidget* w) {
   return (n.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : n).toStdString();
 }
 
+// Where `w` lies in its window.
+inline QRect WOknie(const QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
+
 // A click where the user clicks into a control: the cells of a list or a memo, not its frame.
 inline void KliknijW(QWidget* w) {
   auto* obszar = qobject_cast<QAbstractScrollArea*>(w);
