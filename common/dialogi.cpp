@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeDatabase>
 #include <QMessageBox>
@@ -519,6 +520,25 @@ QIcon Probka(const QColor& kolor) {
   p.fill(kolor);
   return QIcon(p);
 }
+
+// Return or Enter that no control of the embedded font dialog uses would stop
+// in it, which shows no default button: they confirm the whole dialog.
+class ZatwierdzanieEnterem : public QObject {
+ public:
+  ZatwierdzanieEnterem(QDialog* osadzony, QDialog* okno) : QObject(osadzony), okno_(okno) {
+    osadzony->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int klawisz = static_cast<QKeyEvent*>(e)->key();
+    if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return false;
+    okno_->accept();
+    return true;
+  }
+
+ private:
+  QDialog* okno_;
+};
 }  // namespace
 
 std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& poczatkowa) {
@@ -532,8 +552,11 @@ std::optional<WyborCzcionki> DialogiQt::czcionkaZKolorem(const WyborCzcionki& po
   czcionka->setWindowFlags(Qt::Widget);
   czcionka->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
   czcionka->setCurrentFont(ZNazwaStylu(poczatkowa.czcionka));
-  // Escape inside the embedded dialog would hide only it: it closes the whole dialog.
+  // Escape, or Return in its name and style lists, would hide only the
+  // embedded dialog: they cancel or confirm the whole dialog.
   QObject::connect(czcionka, &QDialog::rejected, &okno, &QDialog::reject);
+  QObject::connect(czcionka, &QDialog::accepted, &okno, &QDialog::accept);
+  new ZatwierdzanieEnterem(czcionka, &okno);
   uklad->addWidget(czcionka);
 
   auto* wiersz = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QListView>
 #include <QPointer>
@@ -279,6 +280,46 @@ TEST(OknoCzcionki, KolorWybranyIZachowany) {
     });
   });
   EXPECT_FALSE(w);
+}
+
+TEST(OknoCzcionki, EnterWCzesciCzcionkiZatwierdza) {
+  // Return in the name list, the style list or the size field confirms the
+  // whole dialog with the family picked in it; the font part never hides
+  // alone, leaving a font that can no longer be changed.
+  const QFont f = Czcionka(QStringLiteral("Liberation Sans"), 10);
+  enum Gdzie { Nazwy, Style, Rozmiar };
+  for (const Gdzie gdzie : {Nazwy, Style, Rozmiar}) {
+    for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter}) {
+      SCOPED_TRACE(testing::Message() << "control " << gdzie << " key " << klawisz);
+      const auto w = Odpowiedz({f, Qt::black}, [gdzie, klawisz](QDialog& o) {
+        // Left open, it is cancelled a moment later, so that the case fails rather than hangs.
+        QTimer::singleShot(300, [okno = QPointer<QDialog>(&o)] {
+          if (okno && okno->isVisible()) okno->reject();
+        });
+        auto* osadzony = o.findChild<QFontDialog*>();
+        ASSERT_TRUE(osadzony);
+        const auto listy = osadzony->findChildren<QListView*>();
+        ASSERT_EQ(listy.size(), 3);
+        QListView* rodziny = listy[0];
+        const QModelIndexList znalezione = rodziny->model()->match(
+            rodziny->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("DejaVu Serif"), 1, Qt::MatchFixedString);
+        ASSERT_EQ(znalezione.size(), 1);
+        rodziny->setCurrentIndex(znalezione[0]);
+        QWidget* cel = gdzie == Nazwy ? rodziny : gdzie == Style ? listy[1] : nullptr;
+        // The size field is the edit that shows the size.
+        if (gdzie == Rozmiar)
+          for (QLineEdit* e : osadzony->findChildren<QLineEdit*>())
+            if (e->text() == QLatin1String("10")) cel = e;
+        ASSERT_TRUE(cel);
+        cel->setFocus();
+        ASSERT_EQ(o.focusWidget(), cel->focusProxy() ? cel->focusProxy() : cel);
+        QKeyEvent enter(QEvent::KeyPress, klawisz, Qt::NoModifier);
+        QCoreApplication::sendEvent(o.focusWidget(), &enter);
+      });
+      ASSERT_TRUE(w);
+      EXPECT_EQ(w->czcionka.family(), QStringLiteral("DejaVu Serif"));
+    }
+  }
 }
 
 TEST(OknoCzcionki, StylZBitowPokazanyIZwroconyJakPodany) {
