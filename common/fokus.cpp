@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace {
 class StraznikFokusu;
 std::vector<StraznikFokusu*> g_panele;  // the watched panels and choosers of every window
+unsigned long g_otwarcia = 0;           // panels opened so far, to tell which opened last
 
 constexpr const char* kStraznik = "StraznikFokusu";
 constexpr const char* kMiejsceDomyslne = "MiejsceDomyslne";
@@ -112,6 +114,10 @@ class StraznikFokusu : public QObject {
       if (!cel && dostepna(w)) cel = w;
     for (QWidget* w = okno_->nextInFocusChain(); !cel && w && w != okno_; w = w->nextInFocusChain())
       if (PrzyjmujeTab(w, true, nullptr) && dostepna(w)) cel = w;
+    // A radio group takes the keys on its checked button, as Tab into it does.
+    if (auto* radio = qobject_cast<QRadioButton*>(cel); radio && radio->autoExclusive() && !radio->isChecked())
+      for (auto* b : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (b->autoExclusive() && b->isChecked() && dostepna(b)) cel = b;
     if (cel) {
       // The style draws the focus frame, so that the user sees where the keys went.
       okno_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -144,13 +150,14 @@ class StraznikFokusu : public QObject {
       Zapamietaj(ponizej_ ? Kontrolka(BezEdytora(ponizej_->focusWidget())) : nullptr);
       return;
     }
+    otwarcie_ = ++g_otwarcia;
     QWidget* okno = okno_->window();
     QWidget* fokus = okno->focusWidget();
     QWidget* w = Kontrolka(BezEdytora(fokus));
     // The way back is the control that held the keys as it opened, wherever
     // it lies; shown again, only one outside every open panel replaces it.
     if (!ponownie) wewnatrz_ = nullptr;
-    if (!ponownie || (!Wewnatrz(w) && !Panel(w, true))) {
+    if (!ponownie || !OtwartyZawierajacy(w)) {
       Zapamietaj(w);
       stan_.Zapisz(poprzedni_);
       stanZapisany_ = true;
@@ -173,28 +180,31 @@ class StraznikFokusu : public QObject {
     return false;
   }
 
-  // The guard of the innermost watched panel that `w` is or lies in; only
-  // among the open ones when `otwarty`.
-  static StraznikFokusu* Panel(const QWidget* w, bool otwarty) {
+  // The guard of the innermost open panel that `w` is or lies in.
+  static StraznikFokusu* OtwartyZawierajacy(const QWidget* w) { return Zawierajacy(w, true); }
+  // The guard of the innermost panel, open or closed, that `w` is or lies in.
+  static StraznikFokusu* Zawierajacy(const QWidget* w) { return Zawierajacy(w, false); }
+
+  // The guard of the open panel of `okno` that opened last; it need not be drawn on top.
+  static StraznikFokusu* OstatniOtwarty(const QWidget* okno) {
+    StraznikFokusu* wynik = nullptr;
+    for (StraznikFokusu* s : g_panele)
+      if (s->okno_->isVisible() && s->okno_->window() == okno && (!wynik || s->otwarcie_ > wynik->otwarcie_))
+        wynik = s;
+    return wynik;
+  }
+
+ private:
+  // `w` is the watched widget or lies in it.
+  bool Wewnatrz(const QWidget* w) const { return w && (w == okno_ || okno_->isAncestorOf(w)); }
+
+  static StraznikFokusu* Zawierajacy(const QWidget* w, bool otwarty) {
     StraznikFokusu* wynik = nullptr;
     for (StraznikFokusu* s : g_panele)
       if ((!otwarty || s->okno_->isVisible()) && s->Wewnatrz(w) && (!wynik || wynik->okno_->isAncestorOf(s->okno_)))
         wynik = s;
     return wynik;
   }
-
-  static QWidget* NajwyzszyPanel(const QWidget* okno) {
-    QWidget* gora = nullptr;
-    for (StraznikFokusu* s : g_panele) {
-      QWidget* p = s->okno_;
-      if (p->isVisible() && p->window() == okno && (!gora || Nad(p, gora))) gora = p;
-    }
-    return gora;
-  }
-
- private:
-  // `w` is the watched widget or lies in it.
-  bool Wewnatrz(const QWidget* w) const { return w && (w == okno_ || okno_->isAncestorOf(w)); }
   QWidget* Ponizej() const { return okno_->isWindow() ? ponizej_.data() : okno_->window(); }
 
   void Zapamietaj(QWidget* w) {
@@ -220,7 +230,7 @@ class StraznikFokusu : public QObject {
       return;
     }
     // A control of another panel leads nowhere once that panel closes.
-    if (Panel(w, true)) return;
+    if (OtwartyZawierajacy(w)) return;
     Zapamietaj(w);
     stanZapisany_ = false;
   }
@@ -233,7 +243,11 @@ class StraznikFokusu : public QObject {
       if (aktywne && aktywne != okno_) return;
       QWidget* okno = ponizej_;
       if (!MozeMiecFokus(okno)) return;
-      Wroc(okno);
+      // The window beneath takes the keys where they are in it now: in its
+      // control, when nothing covers it; else in the open panel they are in.
+      QWidget* fokus = okno->focusWidget();
+      StraznikFokusu* panel = OtwartyZawierajacy(fokus);
+      if (!(MozeMiecFokus(fokus) && !Zakryta(fokus)) && !(panel && panel->Wejdz())) Wroc(okno);
       okno->activateWindow();
       return;
     }
@@ -243,10 +257,11 @@ class StraznikFokusu : public QObject {
     else Wroc(okno);
   }
 
-  // Back along the ways back: this one's, then, while a way back lies in a
-  // panel that cannot give it the keys, that panel's, each panel once; then
-  // into the panel open on top; then to the window's own place, or the
-  // window itself, where keys do nothing.
+  // Back along the ways back: this one's, when it can take the keys; else,
+  // when it is or lies in a panel still open, into that panel as on its
+  // opening; else, when it lies in a panel that has closed, that panel's
+  // way back, each panel once. Then into the open panel that opened last;
+  // then to the window's own place, or the window itself, where keys do nothing.
   void Wroc(QWidget* okno) {
     std::vector<const StraznikFokusu*> przebyte{this};
     for (const StraznikFokusu* s = this; s;) {
@@ -256,12 +271,16 @@ class StraznikFokusu : public QObject {
         if (okno->focusWidget() != w) s->Oddaj();
         return;
       }
-      s = Panel(w, false);
+      if (StraznikFokusu* otwarty = OtwartyZawierajacy(w)) {
+        if (otwarty->Wejdz()) return;
+        break;
+      }
+      s = Zawierajacy(w);
       if (std::find(przebyte.begin(), przebyte.end(), s) != przebyte.end()) break;
       przebyte.push_back(s);
     }
-    if (QWidget* gora = NajwyzszyPanel(okno))
-      if (Straznik(gora)->Wejdz()) return;
+    if (StraznikFokusu* ostatni = OstatniOtwarty(okno))
+      if (ostatni->Wejdz()) return;
     QWidget* w = MiejsceDomyslne::Kontrolka(okno);
     (MozeMiecFokus(w) && !Zakryta(w) ? w : okno)->setFocus(Qt::OtherFocusReason);
   }
@@ -278,6 +297,7 @@ class StraznikFokusu : public QObject {
   QPointer<QWidget> wewnatrz_;   // the control of the panel the keys were last in
   QPointer<QWidget> ponizej_;    // a window's: the window active when it was shown
   StanDaty stan_;
+  unsigned long otwarcie_ = 0;  // when it was last opened, or shown again while open
   bool stanZapisany_ = false;
   bool doOkna_ = false;
 };
@@ -305,11 +325,11 @@ void KlawiszeDoOkna(QWidget* panel) {
 }
 
 bool TabPodPanelami(QWidget* okno, bool dalej) {
-  if (!StraznikFokusu::NajwyzszyPanel(okno)) return false;
+  if (!StraznikFokusu::OstatniOtwarty(okno)) return false;
   QWidget* od = okno->focusWidget();
   if (!od) od = okno;
   // The innermost open panel that holds the keys keeps them.
-  const StraznikFokusu* panel = StraznikFokusu::Panel(od, true);
+  const StraznikFokusu* panel = StraznikFokusu::OtwartyZawierajacy(od);
   const QWidget* zakres = panel ? panel->Okno() : nullptr;
   QWidget* cel = nullptr;
   for (QWidget* w = od->nextInFocusChain(); w && w != od; w = w->nextInFocusChain()) {

@@ -13,14 +13,20 @@
 // `okno` is a panel or chooser (a child widget) or a window of its own.
 // A panel that opens takes the keys, also beneath a panel that stays above
 // it: into `wejscie`, else into its first control that Tab reaches, counting
-// only controls no open panel covers; else into itself, where keys do nothing.
+// only controls no open panel covers (a radio group on its checked button);
+// else into itself, where keys do nothing. Entered again, it prefers the
+// control the keys were last in.
 // Its way back is the control that held the keys as it opened, replaced by
 // each control outside every open panel the keys move to while it is open.
-// When it, or a window, hides with the keys inside, they go to that way back
-// when it is shown and uncovered; else to the way back of the panel that
-// control lies in, and so on; else into the panel open on top; else to the
-// window's own place (`UstawMiejsceDomyslne`), or the window itself. The
-// keys go back moving no cursor and selecting no text.
+// When it hides with the keys inside, they go to that way back when it is
+// shown and uncovered; else, when that lies in a panel still open, into
+// that panel as on its opening; else, when it lies in a panel closed since,
+// by that panel's way back, and so on; else into the open panel that opened
+// last; else to the window's own place (`UstawMiejsceDomyslne`), or the
+// window itself. A window that closes leaves the window beneath with the keys
+// where they are in it, when no panel covers that control; else in the open
+// panel they are in; else it goes by its way back. The keys go back moving no
+// cursor and selecting no text.
 void OddawajFokus(QWidget* okno, QWidget* wejscie = nullptr);
 
 // Shows the watched `panel`; when it is open already, it takes the keys as

@@ -27,12 +27,17 @@ QFrame* Panel(QWidget* rodzic, const char* nazwa) {
 // list, is a key: a pick made by a key, not by the mouse or the wheel.
 class ZrodloWyboru : public QObject {
  public:
-  explicit ZrodloWyboru(QComboBox* lista) : QObject(lista) {
+  explicit ZrodloWyboru(QComboBox* lista) : QObject(lista), lista_(lista) {
     for (QObject* o : {static_cast<QObject*>(lista), static_cast<QObject*>(lista->lineEdit()),
                        static_cast<QObject*>(lista->view()), static_cast<QObject*>(lista->view()->viewport())})
       o->installEventFilter(this);
+    // The wheel over the chooser would pick a type for a row another panel
+    // may cover: it picks only while the chooser has the keys, and never
+    // gives them to it.
+    lista->setFocusPolicy(Qt::StrongFocus);
   }
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Wheel && (o == lista_ || o == lista_->lineEdit()) && !lista_->hasFocus()) return true;
     // Text an input method commits (a compose or dead key) is typed as well.
     const bool pisze = e->type() == QEvent::KeyPress ||
                        (e->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty());
@@ -47,6 +52,9 @@ class ZrodloWyboru : public QObject {
     return false;
   }
   bool klawisz = false;
+
+ private:
+  QComboBox* lista_;
 };
 }  // namespace
 

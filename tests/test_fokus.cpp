@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "firma.h"
+#include "fokus.h"
 #include "fokus_testowy.h"
 #include "info.h"
 #include "kalendarz.h"
@@ -91,6 +93,11 @@ struct Fokus : OknoTestowe {
     QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, p);
   }
   void Klawisz(Qt::Key k) { QTest::keyClick(QGuiApplication::focusWindow(), k); }
+  // The user brings the window to the front.
+  void Aktywuj(QWidget* w) {
+    w->activateWindow();
+    ASSERT_TRUE(CzekajNaAktywne(w)) << Nazwa(w);
+  }
   void WKalendarzu(Qt::Key k) {
     QWidget* kalendarz = QApplication::activePopupWidget();
     ASSERT_NE(kalendarz, nullptr);
@@ -190,7 +197,8 @@ void KalendarzDaty(Fokus& f) {
 void NicDoZamkniecia(Fokus&) {}
 
 const std::vector<Start> kWszedzie = {Start::Pole, Start::Lista, Start::Nigdzie};
-QWidget* PierwszePolePanelu(Fokus& f, QWidget*) { return f.okno->num_wsp; }
+// The stored numbering is "oddzielny": the panel opens on that radio button.
+QWidget* ZaznaczonyNumerator(Fokus& f, QWidget*) { return f.okno->num_odd; }
 QWidget* OknoGlowne(Fokus& f, QWidget*) { return f.okno.get(); }
 QWidget* NrWspolnyPo(Fokus& f, QWidget*) { return f.okno->nr_wspolny; }
 
@@ -281,6 +289,15 @@ const Panel kPanele[] = {
      false},
     {"BazaUczestnikowZamknij", kWszedzie, BazaUczestnikow, [](Fokus& f) -> QWidget* { return f.okno->Panel11; }, true,
      [](Fokus& f) { f.Klik(f.okno->SpeedButton48); }, true},
+    // Its button pressed again while it is open, with the keys in it: it keeps its way back.
+    {"BazaUczestnikowPonownie", kWszedzie,
+     [](Fokus& f) {
+       BazaUczestnikow(f);
+       SprawdzWewnatrz(f.okno->Panel11, "first");
+       f.Klik(f.okno->SpeedButton46);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel11; }, true, [](Fokus& f) { f.Klik(f.okno->SpeedButton48); },
+     true},
     {"BazaUczestnikowWybor", kWszedzie, BazaUczestnikow, [](Fokus& f) -> QWidget* { return f.okno->Panel11; }, true,
      [](Fokus& f) {
        f.DwuklikNaLinii(f.okno->lista_uczestnikow, 0);
@@ -322,7 +339,7 @@ const Panel kPanele[] = {
        f.Klik(f.okno->SpeedButton19);
      },
      [](Fokus& f) -> QWidget* { return f.firma.get(); }, true, [](Fokus& f) { f.Klik(f.firma->SpeedButton1); }, true,
-     PierwszePolePanelu},
+     ZaznaczonyNumerator},
     // Opened again over a file that can no longer be read: the error, and the form goes.
     {"DaneFirmyNieudanyOdczyt", {Start::Pole}, PanelKontrolnyIDaneFirmy,
      [](Fokus& f) -> QWidget* { return f.firma.get(); }, true,
@@ -440,7 +457,7 @@ void PrintTo(const PodWyborem& p, std::ostream* os) { *os << p.nazwa; }
 
 const PodWyborem kPodWyborem[] = {
     {"PanelKontrolny", PanelKontrolny, [](Fokus& f) -> QWidget* { return f.okno->Panel2; },
-     [](Fokus& f) -> QWidget* { return f.okno->num_wsp; },
+     [](Fokus& f) -> QWidget* { return f.okno->num_odd; },
      [](Fokus& f) -> QAbstractButton* { return f.okno->SpeedButton11; }},
     {"Pomoc", [](Fokus& f) { f.Klik(f.okno->SpeedButton15); }, [](Fokus& f) -> QWidget* { return f.okno->Panel4; },
      Nic, [](Fokus& f) -> QAbstractButton* { return f.okno->SpeedButton16; }},
@@ -521,6 +538,215 @@ TEST_F(Fokus, WyborNadPanelemPoKliknieciu) {
   EXPECT_TRUE(okno->Panel2->isVisible());
   EXPECT_EQ(okno->lista->Cells(5, 1), "PPOŻ");
   SprawdzFokus(okno.get());
+}
+
+// The type chooser left open above the panels the user goes on to: panels
+// closed in turn, or a window beside that closes, never hand the keys back to
+// the chooser, where a key would pick a type for a row another panel covers.
+struct DrogaPodWyborem {
+  const char* nazwa;
+  std::function<void(Fokus&)> droga;
+  // Where the keys are then: a control, or a panel itself.
+  std::function<QWidget*(Fokus&)> cel;
+  bool wyborOtwarty = true;  // the chooser is still open at the end
+};
+void PrintTo(const DrogaPodWyborem& d, std::ostream* os) { *os << d.nazwa; }
+
+// A click into the participant chooser's list where the type chooser leaves it uncovered.
+void KliknijUczestnikow(Fokus& f) {
+  QWidget* v = f.okno->lista_uczestnikow->viewport();
+  ASSERT_LT(WOknie(v).left() + 40, WOknie(f.okno->Panel9).left());
+  QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(40, 100));
+  SprawdzFokus(f.okno->lista_uczestnikow);
+}
+void OknoUczestnika(Fokus& f) {
+  f.Klik(f.okno->SpeedButton44);
+  ASSERT_TRUE(CzekajNaAktywne(f.uczestnik.get()));
+  f.Aktywuj(f.okno.get());  // it stays open behind the main window
+}
+void ZamknijOknoUczestnika(Fokus& f) {
+  f.Aktywuj(f.uczestnik.get());
+  QTest::mouseClick(f.uczestnik->SpeedButton1, Qt::LeftButton);
+  ASSERT_TRUE(CzekajNaAktywne(f.okno.get()));
+}
+QWidget* Numerator(Fokus& f) { return f.okno->num_odd; }
+QWidget* Klienci(Fokus& f) { return f.okno->Panel10; }
+
+const DrogaPodWyborem kDrogiPodWyborem[] = {
+    // The control panel's way back is the client chooser, which the type chooser partly covers.
+    {"KlienciIPanelKontrolny",
+     [](Fokus& f) {
+       BazaKlientow(f);
+       PanelKontrolny(f);
+       f.Klik(f.okno->SpeedButton11);
+     },
+     Klienci},
+    {"UczestnicyKlienciIPanelKontrolny",
+     [](Fokus& f) {
+       f.Klik(f.okno->SpeedButton46);
+       BazaKlientow(f);
+       PanelKontrolny(f);
+       f.Klik(f.okno->SpeedButton48);
+       f.Klik(f.okno->SpeedButton11);
+     },
+     Klienci},
+    // The participant chooser's way back, a field, lies under the control
+    // panel: the keys go into the panel that opened last, not into the
+    // chooser drawn above it.
+    {"UczestnicyPrzedPanelemKontrolnym",
+     [](Fokus& f) {
+       f.Klik(f.okno->SpeedButton46);
+       KliknijW(f.okno->zaklad1);
+       KliknijUczestnikow(f);
+       PanelKontrolny(f);
+       KliknijUczestnikow(f);
+       f.Klik(f.okno->SpeedButton48);
+     },
+     Numerator},
+    // The chooser's way back, the grid, is covered by the control panel.
+    {"ZamknietyWyborNadPanelemKontrolnym",
+     [](Fokus& f) {
+       PanelKontrolny(f);
+       KliknijW(f.okno->lista_typow->lineEdit());
+       SprawdzWewnatrz(f.okno->Panel9, "clicked");
+       f.Klik(f.okno->SpeedButton49);
+     },
+     Numerator, false},
+    // A window beside closes: the keys stay where they went while it was open.
+    {"OknoUczestnikaIPanelKontrolny",
+     [](Fokus& f) {
+       OknoUczestnika(f);
+       PanelKontrolny(f);
+       ZamknijOknoUczestnika(f);
+     },
+     Numerator},
+    {"OknoUczestnikaIUczestnicy",
+     [](Fokus& f) {
+       OknoUczestnika(f);
+       f.Klik(f.okno->SpeedButton46);
+       ZamknijOknoUczestnika(f);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->Panel11; }},
+    // Opened with the keys on the panel's first control, the form leaves them
+    // in the field the user clicked into meanwhile.
+    {"DaneFirmyPoKliknieciuWPole",
+     [](Fokus& f) {
+       PanelKontrolny(f);
+       f.Klik(f.okno->SpeedButton19);
+       ASSERT_TRUE(CzekajNaAktywne(f.firma.get()));
+       f.Aktywuj(f.okno.get());
+       QLineEdit* nr = f.okno->nr_wspolny;
+       nr->setText("12345");
+       KliknijW(nr);
+       nr->setCursorPosition(2);
+       f.Aktywuj(f.firma.get());
+       f.Klik(f.firma->SpeedButton1);
+       ASSERT_TRUE(CzekajNaAktywne(f.okno.get()));
+       EXPECT_EQ(nr->cursorPosition(), 2);
+     },
+     [](Fokus& f) -> QWidget* { return f.okno->nr_wspolny; }},
+};
+
+struct FokusDrogaPodWyborem : Fokus, ::testing::WithParamInterface<DrogaPodWyborem> {};
+
+TEST_P(FokusDrogaPodWyborem, KlawiszeNieWracajaDoWyboru) {
+  const DrogaPodWyborem& d = GetParam();
+  TypWiersza(*this);
+  ASSERT_TRUE(okno->Panel9->isVisible());
+  // An earlier pick left the chooser showing another type than the row's.
+  okno->lista_typow->setCurrentIndex(okno->lista_typow->findText("PPOMOC"));
+  SprawdzWewnatrz(okno->Panel9, "chooser");
+
+  d.droga(*this);
+  EXPECT_TRUE(CzekajNaAktywne(okno.get()));
+  QWidget* cel = d.cel(*this);
+  EXPECT_EQ(Nazwa(QApplication::focusWidget()), Nazwa(cel));
+  auto* pole = qobject_cast<QLineEdit*>(cel);
+  if (pole) EXPECT_FALSE(pole->hasSelectedText());
+
+  const std::vector<StanEdycji> edycje = Edycje();
+  const QStringList komorki = Stan().mid(LiczbaPol());
+  Klawisz(Qt::Key_Down);
+  Pisz("abc");
+  EXPECT_EQ(okno->Panel9->isVisible(), d.wyborOtwarty);
+  SprawdzEdycje(edycje, pole, "abc");
+  EXPECT_EQ(Roznice(Stan().mid(LiczbaPol()), komorki), "");
+  EXPECT_EQ(okno->lista->Cells(5, 1), "BHP admin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wszystkie, FokusDrogaPodWyborem, ::testing::ValuesIn(kDrogiPodWyborem),
+                         [](const ::testing::TestParamInfo<DrogaPodWyborem>& i) { return std::string(i.param.nazwa); });
+
+// The wheel over the type chooser, resting there while the keys are in a
+// panel opened beneath it, picks nothing: the chooser stays, and so does the row.
+TEST_F(Fokus, KolkoNadWyboremBezKlawiszy) {
+  TypWiersza(*this);
+  PanelKontrolny(*this);
+  ComboBox* typy = okno->lista_typow;
+  // A real wheel first hands the keys to a control that takes them by the wheel.
+  EXPECT_NE(typy->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+  const int indeks = typy->currentIndex();
+  const QStringList stan = Stan();
+  const QPoint srodek = typy->rect().center();
+  QWidget* podKursorem = typy->childAt(srodek) ? typy->childAt(srodek) : typy;
+  for (const int obrot : {-120, 120, -120}) {
+    const QPoint p = podKursorem->mapFrom(typy, srodek);
+    QWheelEvent e(p, podKursorem->mapToGlobal(p), {}, QPoint(0, obrot), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(podKursorem, &e);
+  }
+  EXPECT_EQ(typy->currentIndex(), indeks);
+  EXPECT_TRUE(okno->Panel9->isVisible());
+  EXPECT_EQ(Roznice(Stan(), stan), "");
+  SprawdzFokus(okno->num_odd);
+}
+
+// The control panel opens with the keys on the numbering's checked button,
+// not on the one they were on the last time.
+TEST_F(Fokus, PanelKontrolnyNaZaznaczonymNumeratorze) {
+  PanelKontrolny(*this);
+  ASSERT_TRUE(okno->num_odd->isChecked());
+  SprawdzFokus(okno->num_odd);
+  QTest::mouseClick(okno->num_wsp, Qt::LeftButton);
+  SprawdzFokus(okno->num_wsp);
+  Klik(okno->SpeedButton11);
+  PanelKontrolny(*this);
+  EXPECT_TRUE(okno->num_odd->isChecked());
+  SprawdzFokus(okno->num_odd);
+}
+
+// Two panels whose ways back lie in each other, both closed in turn: the
+// chain visits each once and ends at the window's own place.
+TEST(FokusPaneli, DrogaPrzezZamknietePanelePoRazie) {
+  QWidget okno;
+  okno.resize(200, 200);
+  auto* pole = new QLineEdit(&okno);
+  pole->setGeometry(0, 0, 100, 20);
+  auto* a = new QFrame(&okno);
+  a->setGeometry(0, 40, 100, 40);
+  auto* wA = new QLineEdit(a);
+  auto* b = new QFrame(&okno);
+  b->setGeometry(0, 100, 100, 40);
+  auto* wB = new QLineEdit(b);
+  a->hide();
+  b->hide();
+  OddawajFokus(a);
+  OddawajFokus(b);
+  UstawMiejsceDomyslne(&okno, pole);
+  okno.show();
+  okno.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+  pole->setFocus();
+
+  a->show();
+  ASSERT_EQ(QApplication::focusWidget(), wA);
+  b->show();  // its way back: A's field
+  ASSERT_EQ(QApplication::focusWidget(), wB);
+  a->hide();
+  a->show();  // its way back now: B's field
+  ASSERT_EQ(QApplication::focusWidget(), wA);
+  b->hide();
+  a->hide();
+  SprawdzFokus(pole);
 }
 
 // Text an input method commits into the type chooser is typed text: the
