@@ -246,8 +246,10 @@ class StraznikFokusu : public QObject {
       // The window beneath takes the keys where they are in it now: in its
       // control, when nothing covers it; else in the open panel they are in.
       QWidget* fokus = okno->focusWidget();
-      StraznikFokusu* panel = OtwartyZawierajacy(fokus);
-      if (!(MozeMiecFokus(fokus) && !Zakryta(fokus)) && !(panel && panel->Wejdz())) Wroc(okno);
+      if (!MozeMiecFokus(fokus) || Zakryta(fokus)) {
+        StraznikFokusu* panel = OtwartyZawierajacy(fokus);
+        if (!panel || !panel->Wejdz()) Wroc(okno);
+      }
       okno->activateWindow();
       return;
     }
